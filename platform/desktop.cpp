@@ -1,0 +1,150 @@
+#include "desktop.h"
+
+#include "control.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTime>
+#include <QTimer>
+#include <QtMath>
+
+#include <cstdio>
+
+#ifdef HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
+namespace platform {
+
+DesktopClock::DesktopClock()
+{
+    elapsed_.start();
+}
+
+double DesktopClock::monotonicSeconds() const
+{
+    return double(elapsed_.nsecsElapsed()) / 1e9;
+}
+
+float DesktopClock::secondsSinceMidnight() const
+{
+    return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+}
+
+quint64 DesktopClock::highResolutionTicks() const
+{
+    return quint64(QDateTime::currentMSecsSinceEpoch()) * 1000003ULL ^ quint64(elapsed_.nsecsElapsed());
+}
+
+void DesktopEventPump::handleEventsUntil(double deadline)
+{
+    const double remaining = deadline - clock_.monotonicSeconds();
+    if (remaining <= 0)
+        return;
+    // Block until the next event or the deadline; a wait must never spin.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.start(int(qCeil(remaining * 1000.0)));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void DesktopEventPump::quit()
+{
+    QCoreApplication::exit(0);
+}
+
+DesktopTimers::DesktopTimers() = default;
+DesktopTimers::~DesktopTimers() = default;
+
+int DesktopTimers::start(int periodMs, std::function<void()> tick)
+{
+    auto *timer = new QTimer(&owner_);
+    timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer, &QTimer::timeout, timer, std::move(tick));
+    timer->start(periodMs);
+    timers_[nextId_] = timer;
+    return nextId_++;
+}
+
+void DesktopTimers::stop(int id)
+{
+    if (auto it = timers_.find(id); it != timers_.end()) {
+        it->second->stop();
+        it->second->deleteLater();
+        timers_.erase(it);
+    }
+}
+
+namespace {
+
+// Qt shows the program's name in place of an empty title; a box whose title
+// is the empty text must show an empty title bar, so it is set natively.
+class MessageBox : public QMessageBox {
+public:
+    explicit MessageBox(bool emptyTitle) : emptyTitle_(emptyTitle) {}
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+#ifdef HAVE_XCB
+        if (!emptyTitle_)
+            return;
+        auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11)
+            return;
+        xcb_connection_t *c = x11->connection();
+        auto atom = [c](const char *name) {
+            auto *reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name), nullptr);
+            const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            free(reply);
+            return a;
+        };
+        const auto window = xcb_window_t(winId());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8, 0, "");
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, "");
+        xcb_flush(c);
+#endif
+    }
+
+private:
+    bool emptyTitle_;
+};
+
+}  // namespace
+
+void DesktopMessageBoxes::show(const MessageBoxSettings &settings, const QString &programTitle)
+{
+    MessageBox box(settings.title && settings.title->isEmpty());
+    box.setWindowTitle(settings.title.value_or(programTitle));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(displayText(settings.text));
+    box.setIcon(settings.questionIcon ? QMessageBox::Question : QMessageBox::NoIcon);
+    QPushButton *ok = box.addButton(QMessageBox::Ok);
+    ok->setText(QStringLiteral("ОК"));
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void DesktopBeeper::beep()
+{
+    QApplication::beep();
+}
+
+void prepareApplication(const QString &programTitle)
+{
+    QCoreApplication::setApplicationName(programTitle);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    if (!QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))
+        std::fprintf(stderr, "%s: the font Liberation Sans is not installed; texts will look wider.\n",
+                     qPrintable(programTitle));
+    QApplication::setFont(fontFor(FontSpec{QStringLiteral("MS Sans Serif"), 9, false}));
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "random.h"
+#include "services.h"
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+namespace platform {
+
+class Window;
+
+// The running program as its windows see it: the desktop services, the one
+// random generator, the active window and the end of the run.
+class Program {
+public:
+    Program(Services services, QString title, Random random = Random());
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    const Services &services() const { return services_; }
+    Random &random() { return random_; }
+    void reseedFromClock();
+    const QString &title() const { return title_; }
+
+    void showMessage(const MessageBoxSettings &settings);
+    void beep() { services_.beeper.beep(); }
+
+    Window *activeWindow() const { return active_; }
+    bool hasEnded() const { return ended_; }
+    // Ends the program at once: every window goes, no close handler runs, and
+    // any wait in progress returns.
+    void end();
+
+private:
+    friend class Window;
+    void registerWindow(Window *window);
+    void unregisterWindow(Window *window);
+    void makeActive(Window *window);
+    void windowHidden(Window *window);
+    void windowUnloaded(Window *window);
+    // Runs once the running handler has returned to the event loop.
+    void later(std::function<void()> work);
+
+    Services services_;
+    QString title_;
+    Random random_;
+    std::vector<Window *> windows_;
+    Window *active_ = nullptr;
+    bool ended_ = false;
+    QObject context_;  // queued work dies with the program
+};
+
+}  // namespace platform

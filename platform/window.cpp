@@ -1,0 +1,287 @@
+#include "window.h"
+
+#include "clock.h"
+#include "program.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace platform {
+
+// The top-level widget of a loaded window: a fixed-size tool window whose
+// close box asks the window object rather than closing by itself.
+class WindowWidget : public QWidget {
+public:
+    WindowWidget(Window &owner, const WindowSpec &spec) : owner_(owner)
+    {
+        Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                | Qt::MSWindowsFixedSizeDialogHint;
+        if (spec.closeBox)
+            flags |= Qt::WindowCloseButtonHint;
+        setWindowFlags(flags);
+        setObjectName(spec.name);
+        setFixedSize(twipsToPixels(spec.width), twipsToPixels(spec.height));
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, spec.background.toQColor());
+        setPalette(pal);
+        if (!spec.backgroundPicture.isEmpty())
+            picture_ = QPixmap(spec.backgroundPicture);
+    }
+
+    void setRetired() { retired_ = true; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        event->ignore();
+        if (!retired_)
+            owner_.closeFromOutside(event->spontaneous() ? ClosedFromControlMenu : ClosedBySystem);
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!picture_.isNull())
+            QPainter(this).drawPixmap(0, 0, picture_);
+    }
+
+private:
+    Window &owner_;
+    QPixmap picture_;
+    bool retired_ = false;
+};
+
+Window::Window(Program &program, WindowSpec layout)
+    : program_(program), layout_(std::move(layout)), caption_(layout_.caption)
+{
+    program_.registerWindow(this);
+}
+
+Window::~Window()
+{
+    destroyWidgets();
+    program_.unregisterWindow(this);
+}
+
+bool Window::isShown() const
+{
+    return widget_ && widget_->isVisible();
+}
+
+QWidget *Window::widget() const
+{
+    return widget_;
+}
+
+void Window::load()
+{
+    if (widget_ || program_.hasEnded())
+        return;
+    ++generation_;
+    widget_ = new WindowWidget(*this, layout_);
+    setCaption(caption_);
+    for (const ControlSpec &spec : layout_.controls)
+        controls_.push_back(std::make_unique<Control>(spec, widget_));
+    applyStacking();
+    applyTabOrder();
+    for (auto &c : controls_) {
+        if (auto handler = clickHandlers_.find(c->name()); handler != clickHandlers_.end() && c->widget())
+            QObject::connect(static_cast<QAbstractButton *>(c->widget()), &QAbstractButton::clicked, widget_,
+                             [h = handler->second] { h(); });
+        if (c->kind() == ControlKind::OptionButton)
+            QObject::connect(static_cast<QAbstractButton *>(c->widget()), &QAbstractButton::toggled, widget_,
+                             [this, option = c.get()](bool on) {
+                                 // The window's options are one group: choosing one unchooses the rest.
+                                 if (!on)
+                                     return;
+                                 for (auto &other : controls_)
+                                     if (other.get() != option && other->kind() == ControlKind::OptionButton)
+                                         other->setChosen(false);
+                             });
+        if (c->kind() == ControlKind::Timer && c->intervalMs() > 0) {
+            auto handler = timerHandlers_.find(c->name());
+            if (handler != timerHandlers_.end())
+                runningTimers_[c->name()] = program_.services().timers.start(c->intervalMs(), handler->second);
+        }
+    }
+}
+
+void Window::show()
+{
+    load();
+    if (!widget_)
+        return;
+    const bool wasHidden = !widget_->isVisible();
+    if (!centred_) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(), widget_->size());
+            frame.moveCenter(screen->availableGeometry().center());
+            widget_->move(frame.topLeft());
+        }
+        centred_ = true;
+    }
+    widget_->show();
+    widget_->activateWindow();
+    if (wasHidden)
+        focusLowestTab();
+    program_.makeActive(this);
+}
+
+void Window::hide()
+{
+    if (widget_)
+        widget_->hide();
+    program_.windowHidden(this);
+}
+
+void Window::unload()
+{
+    unloadFor(ClosedByProgram);
+}
+
+void Window::closeFromOutside(CloseReason reason)
+{
+    unloadFor(reason);
+}
+
+void Window::unloadFor(CloseReason reason)
+{
+    if (!widget_ || unloading_)
+        return;  // an unload under way: this request adds nothing
+    unloading_ = true;
+    queryUnload(reason);
+    unloading_ = false;
+    if (!widget_)
+        return;  // the close handler ended the program
+    destroyWidgets();
+    program_.windowUnloaded(this);
+}
+
+void Window::destroyWidgets()
+{
+    for (auto &[name, id] : runningTimers_)
+        program_.services().timers.stop(id);
+    runningTimers_.clear();
+    if (!widget_)
+        return;
+    // The widget may be the sender of the running handler: delete it once
+    // control is back in the event loop.
+    WindowWidget *gone = widget_;
+    widget_ = nullptr;
+    gone->setRetired();
+    gone->hide();
+    gone->setEnabled(false);
+    controls_.clear();
+    gone->deleteLater();
+    centred_ = false;
+}
+
+void Window::setCaption(const QString &caption)
+{
+    caption_ = caption;
+    load();
+    if (widget_) {
+        // "[*]" is Qt's modified-marker placeholder; doubled, it shows as typed.
+        QString shown = caption;
+        widget_->setWindowTitle(shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]")));
+    }
+}
+
+Control &Window::control(const QString &controlName)
+{
+    load();
+    auto it = std::find_if(controls_.begin(), controls_.end(),
+                           [&](const auto &c) { return c->name() == controlName; });
+    if (it == controls_.end())
+        qFatal("Window %s has no control %s", qPrintable(name()), qPrintable(controlName));
+    return **it;
+}
+
+std::vector<Window::WalkedControl> Window::walkControls() const
+{
+    std::vector<WalkedControl> walked;
+    for (const ControlSpec &spec : layout_.controls)
+        walked.push_back({spec.name, kindName(spec.kind)});
+    return walked;
+}
+
+bool Window::waitSeconds(double seconds)
+{
+    const quint64 generation = generation_;
+    const Clock &clock = program_.services().clock;
+    pauseSeconds_ = seconds;
+    waitStart_ = clock.monotonicSeconds();
+    auto goesOn = [&] { return !program_.hasEnded() && widget_ && generation_ == generation; };
+    while (goesOn() && clock.monotonicSeconds() < waitStart_ + pauseSeconds_)
+        program_.services().pump.handleEventsUntil(waitStart_ + pauseSeconds_);
+    return goesOn();
+}
+
+void Window::onClick(const QString &controlName, std::function<void()> handler)
+{
+    clickHandlers_[controlName] = std::move(handler);
+}
+
+void Window::onTimer(const QString &controlName, std::function<void()> handler)
+{
+    timerHandlers_[controlName] = std::move(handler);
+}
+
+void Window::setTabOrder(const std::vector<QString> &names, const std::vector<int> &tabIndices)
+{
+    for (std::size_t i = 0; i < names.size() && i < tabIndices.size(); ++i) {
+        control(names[i]).setTabIndex(tabIndices[i]);
+        layout_.control(names[i]).tabIndex = tabIndices[i];
+    }
+    applyTabOrder();
+}
+
+void Window::applyStacking()
+{
+    // Earlier controls lie in front; labels always lie beneath the other kinds.
+    for (bool labels : {true, false})
+        for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+            if (QWidget *w = (*it)->widget(); w && ((*it)->kind() == ControlKind::Label) == labels)
+                w->raise();
+}
+
+static std::vector<Control *> focusOrder(const std::vector<std::unique_ptr<Control>> &controls)
+{
+    std::vector<Control *> order;
+    for (auto &c : controls)
+        if (c->takesFocus())
+            order.push_back(c.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](Control *a, Control *b) { return a->tabIndex() < b->tabIndex(); });
+    return order;
+}
+
+void Window::applyTabOrder()
+{
+    const auto order = focusOrder(controls_);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
+}
+
+void Window::focusLowestTab()
+{
+    for (Control *c : focusOrder(controls_))
+        if (c->isVisible() && c->widget()->isEnabled()) {
+            c->widget()->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
+void Window::runActivation(quint64 generation)
+{
+    if (program_.hasEnded() || !widget_ || generation != generation_ || program_.activeWindow() != this)
+        return;
+    activate();
+}
+
+}  // namespace platform

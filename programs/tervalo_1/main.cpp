@@ -1,0 +1,7 @@
+#include "definition.h"
+#include "test_program.h"
+
+int main(int argc, char **argv)
+{
+    return runTestProgram(argc, argv, tervalo_1::definition());
+}
