@@ -5,7 +5,31 @@
 #include "simulated_desktop.h"
 #include "test_program.h"
 
+#include <QEvent>
+#include <QWidget>
+
+#include <functional>
 #include <memory>
+
+// Calls back each time a widget comes into view.
+class ShowWatcher : public QObject {
+public:
+    ShowWatcher(QWidget *widget, std::function<void()> onShow) : onShow_(std::move(onShow))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && onShow_)
+            onShow_();
+        return false;
+    }
+
+private:
+    std::function<void()> onShow_;
+};
 
 // One whole run of a test program on the simulated desktop, with the pupil's
 // hands: typing, clicking and closing windows act on the real widgets.
