@@ -1,6 +1,6 @@
 // Answering, feedback, counts, grades and the progress caption.
 
-#include "definition.h"
+#include "tervalo_1/definition.h"
 #include "grading.h"
 #include "phrases.h"
 #include "simulated_run.h"

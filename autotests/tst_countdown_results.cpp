@@ -1,6 +1,6 @@
 // The countdown, leaving the test early, and the results window.
 
-#include "definition.h"
+#include "tervalo_1/definition.h"
 #include "simulated_run.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 // The title window, the sign-in and the first question of the Belarus-history test.
 
-#include "definition.h"
+#include "tervalo_1/definition.h"
 #include "grading.h"
 #include "simulated_run.h"
 

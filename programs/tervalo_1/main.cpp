@@ -1,4 +1,4 @@
-#include "definition.h"
+#include "tervalo_1/definition.h"
 #include "test_program.h"
 
 int main(int argc, char **argv)

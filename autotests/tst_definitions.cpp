@@ -1,0 +1,176 @@
+// Every test definition checked before a pupil meets it: the bank, the bands,
+// the texts' format and the pictures.
+
+#include "tervalo_1/definition.h"
+#include "marivel_1/definition.h"
+#include "quoted_rows.h"
+#include "simulated_run.h"
+
+#include <QImage>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <set>
+
+namespace {
+
+// The letters and signs of the Windows-1251 code page beyond ASCII.
+const QString kWindows1251 = QString::fromUtf8(
+    "ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏђ‘’“”•–—™љ›њќћџ\u00A0ЎўЈ¤Ґ¦§Ё©Є«¬\u00AD®Ї°±Ііґµ¶·ё№є»јЅѕї"
+    "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя");
+
+bool inWindows1251(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c.unicode() >= 0x20 && c.unicode() < 0x7F) || kWindows1251.contains(c);
+    });
+}
+
+QString qs(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+int leadingBlanks(const QString &text)
+{
+    int n = 0;
+    while (n < text.size() && text[n] == QLatin1Char(' '))
+        ++n;
+    return n;
+}
+
+struct Rules {
+    // Leading blanks of text t (0 question, 1-3 answers) of row i: the allowed range.
+    std::function<std::pair<int, int>(int row, int text)> leadingBlanks;
+    int longestQuestion;
+    int longestLength;
+    int shortestQuestion;
+    int shortestLength;
+    QSize titlePicture;
+    QSize resultsPicture;
+};
+
+std::pair<int, int> exactly(int n)
+{
+    return {n, n};
+}
+
+const std::map<QString, Rules> &rules()
+{
+    static const std::map<QString, Rules> r{
+        {"tervalo_1", {[](int, int) { return std::pair{1, 3}; }, 20, 336, 2, 39, {209, 265}, {371, 227}}},
+        {"marivel_1",
+         {[](int row, int text) {
+              if (row <= 9)
+                  return exactly(row == 5 && text == 0 ? 4 : 3);
+              if ((row >= 28 && row <= 40) || row == 42)
+                  return exactly(text == 0 ? 1 : 2);
+              return exactly(row == 14 && text == 0 ? 3 : 2);
+          },
+          60, 453, 19, 49, {250, 265}, {237, 261}}},
+    };
+    return r;
+}
+
+const TestDefinition &byName(const QString &name)
+{
+    return name == "tervalo_1" ? tervalo_1::definition() : marivel_1::definition();
+}
+
+}  // namespace
+
+class DefinitionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void content_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const auto &[name, r] : rules())
+            QTest::addRow("%s", qPrintable(name)) << name;
+    }
+    void content()
+    {
+        QFETCH(QString, name);
+        const TestDefinition &d = byName(name);
+        const Rules &r = rules().at(name);
+        QCOMPARE(d.programTitle, name);
+        QVERIFY(d.bankSize() >= 45 && d.bankSize() <= 90);
+        QVERIFY(bandsTile(d.firstBand, d.furtherBands, d.bankSize()));
+
+        std::set<QString> questions;
+        for (int i = 0; i < d.bankSize(); ++i) {
+            const QuestionRow &row = d.questionBank[std::size_t(i)];
+            const QString texts[] = {qs(row.question), qs(row.answer1), qs(row.answer2), qs(row.answer3)};
+            for (int t = 0; t < 4; ++t) {
+                const QString where = QString("row %1, text %2").arg(i).arg(t);
+                QVERIFY2(!texts[t].trimmed().isEmpty(), qPrintable(where + " is empty"));
+                QVERIFY2(inWindows1251(texts[t]), qPrintable(where + " leaves Windows-1251"));
+                const auto [low, high] = r.leadingBlanks(i, t);
+                const int blanks = leadingBlanks(texts[t]);
+                QVERIFY2(blanks >= low && blanks <= high,
+                         qPrintable(where + QString(" begins with %1 blanks").arg(blanks)));
+            }
+            QVERIFY2(questions.insert(texts[0]).second, qPrintable(QString("row %1 asks again").arg(i)));
+            QVERIFY2(texts[1] != texts[2] && texts[1] != texts[3] && texts[2] != texts[3],
+                     qPrintable(QString("row %1 repeats an answer").arg(i)));
+            if (i != r.longestQuestion)
+                QVERIFY(texts[0].size() < r.longestLength);
+            if (i != r.shortestQuestion)
+                QVERIFY(texts[0].size() > r.shortestLength);
+        }
+        QCOMPARE(qs(d.questionBank[std::size_t(r.longestQuestion)].question).size(), r.longestLength);
+        QCOMPARE(qs(d.questionBank[std::size_t(r.shortestQuestion)].question).size(), r.shortestLength);
+
+        QCOMPARE(QImage(d.titlePicture).size(), r.titlePicture);
+        QCOMPARE(QImage(d.resultsPicture).size(), r.resultsPicture);
+        QCOMPARE(QImage(d.windowLayouts.form2.backgroundPicture).size(), QSize(38, 32));
+
+        // The test window holds the bank with one spare, empty slot.
+        SimulatedRun run(d);
+        const TestAttempt &a = run.test.form2().attempt();
+        QCOMPARE(int(a.questionTexts.size()), d.bankSize() + 1);
+        QVERIFY(a.questionTexts.back().isEmpty() && a.answer1Texts.back().isEmpty());
+        QCOMPARE(a.answer3Texts[std::size_t(d.bankSize() - 1)], qs(d.questionBank.back().answer3));
+    }
+
+    void quotedRowsStandAtTheirIndices()
+    {
+        for (const QuotedRow &q : kQuotedRows) {
+            const QuestionRow &row = byName(qs(q.test)).questionBank[std::size_t(q.index)];
+            const QString where = QString("%1 row %2").arg(qs(q.test)).arg(q.index);
+            QVERIFY2(row.question == q.row.question, qPrintable(where));
+            QVERIFY2(row.answer1 == q.row.answer1, qPrintable(where));
+            QVERIFY2(row.answer2 == q.row.answer2, qPrintable(where));
+            QVERIFY2(row.answer3 == q.row.answer3, qPrintable(where));
+        }
+    }
+
+    void worldHistoryTestOneKeepsItsOwnFormat()
+    {
+        const TestDefinition &d = marivel_1::definition();
+        int answersEndingInBlank = 0;
+        const QRegularExpression latin("[A-Za-z]+");
+        const QRegularExpression roman("^[IVXLCDM]+$");
+        for (int i = 0; i < d.bankSize(); ++i) {
+            const QuestionRow &row = d.questionBank[std::size_t(i)];
+            for (std::string_view answer : {row.answer1, row.answer2, row.answer3})
+                answersEndingInBlank += answer.ends_with(' ');
+            for (std::string_view text : {row.question, row.answer1, row.answer2, row.answer3}) {
+                for (auto m = latin.globalMatch(qs(text)); m.hasNext();) {
+                    const QString word = m.next().captured();
+                    QVERIFY2(roman.match(word).hasMatch() || (word == "ratio" && i == 61),
+                             qPrintable(QString("row %1: %2").arg(i).arg(word)));
+                }
+                QVERIFY(!qs(text).contains(QChar(0x2013)) && !qs(text).contains(QChar(0x2014)));
+                QVERIFY(!qs(text).contains(QChar(0x201C)) && !qs(text).contains(QChar(0xAB)));
+            }
+        }
+        QCOMPARE(answersEndingInBlank, 17);
+        QVERIFY(qs(d.questionBank[61].question).contains("ratio"));
+        QCOMPARE(d.topicText.size(), 184);
+    }
+};
+
+QTEST_MAIN(DefinitionsTest)
+#include "tst_definitions.moc"
