@@ -19,9 +19,10 @@ void Program::reseedFromClock()
     random_.reseed(services_.clock.highResolutionTicks());
 }
 
-void Program::showMessage(const MessageBoxSettings &settings)
+bool Program::showMessage(const MessageBoxSettings &settings)
 {
     services_.boxes.show(settings, title_);
+    return !ended_;
 }
 
 void Program::end()

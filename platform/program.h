@@ -25,7 +25,9 @@ public:
     void reseedFromClock();
     const QString &title() const { return title_; }
 
-    void showMessage(const MessageBoxSettings &settings);
+    // Returns once the box is closed: true, or false if the program ended
+    // while it was open, in which case the handler has nothing more to do.
+    bool showMessage(const MessageBoxSettings &settings);
     void beep() { services_.beeper.beep(); }
 
     Window *activeWindow() const { return active_; }

@@ -34,8 +34,8 @@ void Form3::timer1Timer()
 void Form3::command1Click()
 {
     hide();
-    program().showMessage(test_.definition().aboutMessage);
-    show();
+    if (program().showMessage(test_.definition().aboutMessage))
+        show();
 }
 
 void Form3::command2Click()

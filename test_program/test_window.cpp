@@ -121,8 +121,7 @@ void Form2::command2Click()
             praise.setForeColour(Colour::palette(colourDraw(program().random().next(), 10)));
         program().reseedFromClock();
         praise.setText(phrase(kPraisePhrases[std::size_t(drawIndex(program().random().next(), 25))]));
-        program().showMessage(d.rightAnswerMessage);
-        if (attempt_.ended)
+        if (!program().showMessage(d.rightAnswerMessage) || attempt_.ended)
             return;  // the window was closed while the box was open
         praise.hide();
     }
@@ -135,8 +134,7 @@ void Form2::command2Click()
     if (isRight) {
         attempt_.correctCount.set(attempt_.correctCount.value() + 1);
     } else {
-        program().showMessage(d.wrongAnswerMessage);
-        if (attempt_.ended)
+        if (!program().showMessage(d.wrongAnswerMessage) || attempt_.ended)
             return;
     }
     if (d.feedbackStyle.reproachEnabled)
@@ -194,7 +192,8 @@ void Form2::queryUnload(CloseReason reason)
 {
     attempt_.ended = true;
     if (reason != ClosedByProgram) {
-        program().showMessage(test_.definition().unfinishedMessage);
+        if (!program().showMessage(test_.definition().unfinishedMessage))
+            return;
         writeResults();
     }
     unload();  // joins the unload under way

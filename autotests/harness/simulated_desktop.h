@@ -3,6 +3,8 @@
 #include "clock.h"
 #include "services.h"
 
+#include <QString>
+
 #include <deque>
 #include <functional>
 #include <map>
@@ -28,8 +30,15 @@ public:
 
     // EventPump
     void handleEventsUntil(double deadline) override;
-    void quit() override { quitRequested_ = true; }
+    void quit() override
+    {
+        quitRequested_ = true;
+        endedBy_ = currentAction_;
+    }
     bool quitRequested() const { return quitRequested_; }
+    // Names the scripted action now running, so that a run knows what ended it.
+    void setCurrentAction(QString name) { currentAction_ = std::move(name); }
+    const QString &endedBy() const { return endedBy_; }
 
     // TimerService
     int start(int periodMs, std::function<void()> tick) override;
@@ -88,4 +97,6 @@ private:
     std::vector<ShownBox> shown_;
     int modalDepth_ = 0;
     std::vector<double> beeps_;
+    QString currentAction_;
+    QString endedBy_;
 };
