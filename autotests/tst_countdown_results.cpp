@@ -238,6 +238,22 @@ private slots:
         QCOMPARE(t.run.loadedWindows(), 0);
     }
 
+    void theProgramEndsWhileTheUnfinishedBoxIsOpen()
+    {
+        TimedRun t;
+        t.at(2, [&] { t.run.answer(1); });
+        t.run.desktop.answerNextBox({});
+        t.run.desktop.answerNextBox({.holdSeconds = 5,
+                                     .whileOpen = [&] { t.run.test.form3().closeFromOutside(); },
+                                     .whileOpenAfter = 1});
+        t.at(10, [&] { t.run.test.form2().closeFromOutside(); });
+        t.run.desktop.runUntil(600);
+        QVERIFY(t.run.program.hasEnded());
+        QCOMPARE(t.run.loadedWindows(), 0);
+        QVERIFY(t.resultsShownAt.empty());
+        QVERIFY(t.run.desktop.beeps().empty());
+    }
+
     void closingTheResultsWindowFromOutsideEndsTheProgram()
     {
         TimedRun t;

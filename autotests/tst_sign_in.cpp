@@ -4,6 +4,9 @@
 #include "grading.h"
 #include "simulated_run.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <numeric>
@@ -85,6 +88,49 @@ private slots:
         QCOMPARE(seen.label7, expected);
         QCOMPARE(seen.caption, expected);
         QCOMPARE(seen.hidden, expected);
+    }
+
+    void anyTypedTextIsTakenAsItStands_data()
+    {
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<bool>("pasted");
+        QTest::addRow("100000 characters") << QString(100000, QChar(u'Ю')) << false;
+        QTest::addRow("control characters") << QString("a\x01b\tc\x7f") << false;
+        QTest::addRow("pasted with line breaks") << QString("Иванов\r\nПетров\nСидоров") << true;
+        QTest::addRow("right to left") << QString("שלום مرحبا") << false;
+        QTest::addRow("outside Windows-1251") << QString("Ωμέγα 漢字 😀 Ąą") << true;
+        QTest::addRow("blanks only") << QString("     ") << false;
+        QTest::addRow("markup and placeholders") << QString("<b>[*]</b> &amp; %1") << false;
+    }
+    void anyTypedTextIsTakenAsItStands()
+    {
+        QFETCH(QString, surname);
+        QFETCH(bool, pasted);
+        SimulatedRun run(belarus());
+        run.start();
+        run.click(run.test.form1(), "Command2");
+        Form4 &signIn = run.test.form4();
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(surname);
+            static_cast<QLineEdit *>(signIn.control("Text1").widget())->paste();
+        } else {
+            run.type(signIn, "Text1", surname);
+        }
+        run.type(signIn, "Text2", "Иван");
+        run.type(signIn, "Text3", "8");
+        QCOMPARE(signIn.control("Text1").text(), surname);
+        run.click(signIn, "Command1");
+        QVERIFY(run.test.hasForm2());
+        const QString name = "8  " + surname + "  Иван";
+        QCOMPARE(run.test.form3().control("Label7").text(), name);
+        QCOMPARE(run.test.form2().caption(), name);
+        QCOMPARE(run.test.form2().control("Text2").text(), name);
+        // The name wraps inside its label; nothing around it moves or grows.
+        run.test.form3().show();
+        QCOMPARE(run.test.form3().control("Label7").widget()->geometry(), QRect(152, 8, 445, 32));
+        QCOMPARE(run.test.form3().widget()->size(), QSize(623, 346));
+        QCOMPARE(run.test.form2().widget()->size(), QSize(727, 478));
+        run.program.end();
     }
 
     void titleWindowIsGoneBeforeTheSignInWindowShows()
