@@ -327,6 +327,7 @@ void Control::applyColours()
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         pal.setColor(role, fore);
     pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::Button, back);  // buttons fill their background in this role
     if (state_.kind == ControlKind::TextBox)
         pal.setColor(QPalette::Base, back);
     if (state_.kind == ControlKind::CommandButton) {

@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTime>
 #include <QTimer>
+#include <QTranslator>
 #include <QtMath>
 
 #include <cstdio>
@@ -145,6 +148,11 @@ void prepareApplication(const QString &programTitle)
         std::fprintf(stderr, "%s: the font Liberation Sans is not installed; texts will look wider.\n",
                      qPrintable(programTitle));
     QApplication::setFont(fontFor(FontSpec{QStringLiteral("MS Sans Serif"), 9, false}));
+    // The text boxes' own menus (copy, paste...) in Russian, like every other text of the programs.
+    static QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
 }
 
 }  // namespace platform
