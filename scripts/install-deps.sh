@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libxcb1-dev
+    qt6-base-dev qt6-base-dev-tools libxcb1-dev qt6-translations-l10n
     fonts-liberation fonts-dejavu-core
 )
 if [ "${1:-}" = "--tests" ]; then
