@@ -23,14 +23,21 @@ WindowSpec window(QString name, QString caption, int width, int height)
     return w;
 }
 
-ControlSpec label(QString name, int left, int top, int width, int height, QString text, int tab)
+// A control of the given kind at a place in twips, with its tab number.
+ControlSpec control(QString name, ControlKind kind, int left, int top, int width, int height, int tab)
 {
     ControlSpec c;
     c.name = std::move(name);
-    c.kind = ControlKind::Label;
+    c.kind = kind;
     c.left = left, c.top = top, c.width = width, c.height = height;
-    c.text = std::move(text);
     c.tabIndex = tab;
+    return c;
+}
+
+ControlSpec label(QString name, int left, int top, int width, int height, QString text, int tab)
+{
+    ControlSpec c = control(std::move(name), ControlKind::Label, left, top, width, height, tab);
+    c.text = std::move(text);
     return c;
 }
 
@@ -46,47 +53,33 @@ ControlSpec caption(QString name, int left, int top, int width, int height, QStr
 
 ControlSpec button(QString name, int left, int top, int width, int height, QString text, QString tooltip, int tab)
 {
-    ControlSpec c;
-    c.name = std::move(name);
-    c.kind = ControlKind::CommandButton;
-    c.left = left, c.top = top, c.width = width, c.height = height;
+    ControlSpec c = control(std::move(name), ControlKind::CommandButton, left, top, width, height, tab);
     c.text = std::move(text);
     c.font = kBold12;
     c.tooltip = std::move(tooltip);
-    c.tabIndex = tab;
     return c;
 }
 
 ControlSpec textBox(QString name, int left, int top, int width, int height, QString text, int tab)
 {
-    ControlSpec c;
-    c.name = std::move(name);
-    c.kind = ControlKind::TextBox;
-    c.left = left, c.top = top, c.width = width, c.height = height;
+    ControlSpec c = control(std::move(name), ControlKind::TextBox, left, top, width, height, tab);
     c.text = std::move(text);
-    c.tabIndex = tab;
     return c;
 }
 
 ControlSpec picture(QString name, int left, int top, int width, int height, QString resource, QString tooltip,
                     int tab)
 {
-    ControlSpec c;
-    c.name = std::move(name);
-    c.kind = ControlKind::PictureBox;
-    c.left = left, c.top = top, c.width = width, c.height = height;
+    ControlSpec c = control(std::move(name), ControlKind::PictureBox, left, top, width, height, tab);
     c.picture = std::move(resource);
     c.autoSize = true;
     c.tooltip = std::move(tooltip);
-    c.tabIndex = tab;
     return c;
 }
 
 ControlSpec timer(QString name, int intervalMs)
 {
-    ControlSpec c;
-    c.name = std::move(name);
-    c.kind = ControlKind::Timer;
+    ControlSpec c = control(std::move(name), ControlKind::Timer, 0, 0, 0, 0, -1);
     c.intervalMs = intervalMs;
     return c;
 }
@@ -101,14 +94,10 @@ ControlSpec frame(QString name, int left, int top, int width, int height, int ta
 
 ControlSpec option(QString name, int top, int tab)
 {
-    ControlSpec c;
-    c.name = std::move(name);
-    c.kind = ControlKind::OptionButton;
-    c.left = 120, c.top = top, c.width = 10700, c.height = 950;
+    ControlSpec c = control(std::move(name), ControlKind::OptionButton, 120, top, 10700, 950, tab);
     c.font = kPlain135;
     c.foreColour = kDarkRed;
     c.backColour = kWhite;
-    c.tabIndex = tab;
     return c;
 }
 
