@@ -1,8 +1,7 @@
 // Every test definition checked before a pupil meets it: the bank, the bands,
 // the texts' format and the pictures.
 
-#include "tervalo_1/definition.h"
-#include "marivel_1/definition.h"
+#include "all_definitions.h"
 #include "quoted_rows.h"
 #include "simulated_run.h"
 
@@ -72,11 +71,6 @@ const std::map<QString, Rules> &rules()
     return r;
 }
 
-const TestDefinition &byName(const QString &name)
-{
-    return name == "tervalo_1" ? tervalo_1::definition() : marivel_1::definition();
-}
-
 }  // namespace
 
 class DefinitionsTest : public QObject {
@@ -86,13 +80,14 @@ private slots:
     void content_data()
     {
         QTest::addColumn<QString>("name");
-        for (const auto &[name, r] : rules())
-            QTest::addRow("%s", qPrintable(name)) << name;
+        for (const NamedDefinition &d : allDefinitions())
+            QTest::addRow("%s", qPrintable(d.name)) << d.name;
     }
     void content()
     {
         QFETCH(QString, name);
-        const TestDefinition &d = byName(name);
+        const TestDefinition &d = definitionNamed(name);
+        QVERIFY2(rules().count(name), "a definition without format rules to check it by");
         const Rules &r = rules().at(name);
         QCOMPARE(d.programTitle, name);
         QVERIFY(d.bankSize() >= 45 && d.bankSize() <= 90);
@@ -137,7 +132,7 @@ private slots:
     void quotedRowsStandAtTheirIndices()
     {
         for (const QuotedRow &q : kQuotedRows) {
-            const QuestionRow &row = byName(qs(q.test)).questionBank[std::size_t(q.index)];
+            const QuestionRow &row = definitionNamed(qs(q.test)).questionBank[std::size_t(q.index)];
             const QString where = QString("%1 row %2").arg(qs(q.test)).arg(q.index);
             QVERIFY2(row.question == q.row.question, qPrintable(where));
             QVERIFY2(row.answer1 == q.row.answer1, qPrintable(where));
@@ -148,7 +143,7 @@ private slots:
 
     void worldHistoryTestOneKeepsItsOwnFormat()
     {
-        const TestDefinition &d = marivel_1::definition();
+        const TestDefinition &d = definitionNamed("marivel_1");
         int answersEndingInBlank = 0;
         const QRegularExpression latin("[A-Za-z]+");
         const QRegularExpression roman("^[IVXLCDM]+$");

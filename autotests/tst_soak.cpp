@@ -3,10 +3,9 @@
 // invariants that must hold after each. A failing run prints its seed;
 // SOAK_SEED=<seed> replays that run alone.
 
+#include "all_definitions.h"
 #include "grading.h"
-#include "marivel_1/definition.h"
 #include "simulated_run.h"
-#include "tervalo_1/definition.h"
 
 #include <QTest>
 
@@ -218,17 +217,21 @@ private slots:
     void randomPupils_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::addRow("tervalo_1") << "tervalo_1";
-        QTest::addRow("marivel_1") << "marivel_1";
+        for (const NamedDefinition &d : allDefinitions())
+            QTest::addRow("%s", qPrintable(d.name)) << d.name;
     }
     void randomPupils()
     {
         QFETCH(QString, program);
-        const TestDefinition &d = program == "tervalo_1" ? tervalo_1::definition() : marivel_1::definition();
-        const int runs = envInt("SOAK_RUNS", 500);
+        const TestDefinition &d = definitionNamed(program);
+        // Every program gets its share; the first two, which every other stands on, the most.
+        const bool main = program == "tervalo_1" || program == "marivel_1";
+        const int runs = main ? envInt("SOAK_RUNS", 500) : envInt("SOAK_OTHER_RUNS", 100);
         const int shard = envInt("SOAK_SHARD", 0);
         const int shards = std::max(1, envInt("SOAK_SHARDS", 1));
-        const quint64 base = (program == "tervalo_1" ? 1'000'000ULL : 2'000'000ULL) + quint64(shard) * 100'000ULL;
+        const auto &all = allDefinitions();
+        const auto position = std::find_if(all.begin(), all.end(), [&](const NamedDefinition &n) { return n.name == program; });
+        const quint64 base = quint64(position - all.begin() + 1) * 1'000'000ULL + quint64(shard) * 100'000ULL;
         std::vector<quint64> seeds;
         if (qEnvironmentVariableIsSet("SOAK_SEED"))
             seeds.push_back(qEnvironmentVariable("SOAK_SEED").toULongLong());
