@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -66,6 +67,8 @@ Window::~Window()
 {
     destroyWidgets();
     program_.unregisterWindow(this);
+    // The run is over: nothing is left to send events to the widgets.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 bool Window::isShown() const

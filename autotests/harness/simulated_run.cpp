@@ -13,10 +13,7 @@ SimulatedRun::SimulatedRun(const TestDefinition &definition, double startSeconds
 {
 }
 
-SimulatedRun::~SimulatedRun()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+SimulatedRun::~SimulatedRun() = default;
 
 void SimulatedRun::type(platform::Window &window, const QString &control, const QString &text)
 {
