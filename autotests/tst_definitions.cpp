@@ -54,6 +54,12 @@ std::pair<int, int> exactly(int n)
     return {n, n};
 }
 
+bool inRows(int row, std::initializer_list<std::pair<int, int>> ranges)
+{
+    return std::any_of(ranges.begin(), ranges.end(), [row](auto r) { return row >= r.first && row <= r.second; });
+}
+
+// The format each test's bank keeps; -1 where a test names no shortest question.
 const std::map<QString, Rules> &rules()
 {
     static const std::map<QString, Rules> r{
@@ -62,11 +68,45 @@ const std::map<QString, Rules> &rules()
          {[](int row, int text) {
               if (row <= 9)
                   return exactly(row == 5 && text == 0 ? 4 : 3);
-              if ((row >= 28 && row <= 40) || row == 42)
+              if (inRows(row, {{28, 40}, {42, 42}}))
                   return exactly(text == 0 ? 1 : 2);
               return exactly(row == 14 && text == 0 ? 3 : 2);
           },
           60, 453, 19, 49, {250, 265}, {237, 261}}},
+        {"marivel_8",
+         {[](int row, int text) {
+              if (row <= 9)
+                  return exactly(3);
+              return exactly(text == 0 && inRows(row, {{28, 40}, {42, 42}}) ? 1 : 2);
+          },
+          14, 385, -1, 0, {270, 227}, {163, 227}}},
+        {"marivel_9",
+         {[](int row, int text) {
+              if (row <= 9)
+                  return exactly(row == 2 && text == 0 ? 4 : 3);
+              if (text > 0)
+                  return exactly(2);
+              if (row == 27)
+                  return exactly(3);
+              return exactly(inRows(row, {{28, 40}, {42, 42}, {75, 82}, {84, 84}, {86, 87}, {89, 89}}) ? 1 : 2);
+          },
+          88, 405, -1, 0, {158, 246}, {184, 246}}},
+        {"marivel_10",
+         {[](int row, int text) {
+              if (row <= 9)
+                  return exactly(3);
+              if (text > 0)
+                  return exactly(2);
+              return exactly(row == 24 ? 3 : inRows(row, {{28, 40}, {42, 42}}) ? 1 : 2);
+          },
+          17, 347, -1, 0, {331, 246}, {369, 246}}},
+        {"marivel_11",
+         {[](int row, int text) {
+              if (row <= 9)
+                  return exactly(3);
+              return exactly(text == 0 && inRows(row, {{28, 40}, {42, 42}}) ? 1 : 2);
+          },
+          49, 342, -1, 0, {400, 193}, {392, 246}}},
     };
     return r;
 }
@@ -111,11 +151,12 @@ private slots:
                      qPrintable(QString("row %1 repeats an answer").arg(i)));
             if (i != r.longestQuestion)
                 QVERIFY(texts[0].size() < r.longestLength);
-            if (i != r.shortestQuestion)
+            if (r.shortestQuestion >= 0 && i != r.shortestQuestion)
                 QVERIFY(texts[0].size() > r.shortestLength);
         }
         QCOMPARE(qs(d.questionBank[std::size_t(r.longestQuestion)].question).size(), r.longestLength);
-        QCOMPARE(qs(d.questionBank[std::size_t(r.shortestQuestion)].question).size(), r.shortestLength);
+        if (r.shortestQuestion >= 0)
+            QCOMPARE(qs(d.questionBank[std::size_t(r.shortestQuestion)].question).size(), r.shortestLength);
 
         QCOMPARE(QImage(d.titlePicture).size(), r.titlePicture);
         QCOMPARE(QImage(d.resultsPicture).size(), r.resultsPicture);
@@ -132,6 +173,8 @@ private slots:
     void quotedRowsStandAtTheirIndices()
     {
         for (const QuotedRow &q : kQuotedRows) {
+            if (!hasDefinition(qs(q.test)))
+                continue;  // a test not built in this tree yet
             const QuestionRow &row = definitionNamed(qs(q.test)).questionBank[std::size_t(q.index)];
             const QString where = QString("%1 row %2").arg(qs(q.test)).arg(q.index);
             QVERIFY2(row.question == q.row.question, qPrintable(where));

@@ -10,4 +10,5 @@ struct NamedDefinition {
     const TestDefinition &definition;
 };
 const std::vector<NamedDefinition> &allDefinitions();
+bool hasDefinition(const QString &name);
 const TestDefinition &definitionNamed(const QString &name);
