@@ -73,6 +73,22 @@ const std::map<QString, Rules> &rules()
               return exactly(row == 14 && text == 0 ? 3 : 2);
           },
           60, 453, 19, 49, {250, 265}, {237, 261}}},
+        {"marivel_6",
+         {[](int row, int text) {
+              if (row <= 9)
+                  return exactly(3);
+              if (text > 0)
+                  return exactly(row == 26 && text == 1 ? 3 : 2);
+              return std::pair{1, 3};
+          },
+          57, 453, -1, 0, {303, 227}, {163, 227}}},
+        {"marivel_7",
+         {[](int row, int text) {
+              if (row <= 9)
+                  return exactly(3);
+              return text > 0 ? exactly(2) : std::pair{1, 2};
+          },
+          27, 461, -1, 0, {286, 227}, {169, 227}}},
         {"marivel_8",
          {[](int row, int text) {
               if (row <= 9)
