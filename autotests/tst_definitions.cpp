@@ -73,6 +73,20 @@ const std::map<QString, Rules> &rules()
               return exactly(row == 14 && text == 0 ? 3 : 2);
           },
           60, 453, 19, 49, {250, 265}, {237, 261}}},
+        {"marivel_3",
+         {[](int row, int text) {
+              if (row <= 9)
+                  return exactly(3);
+              return exactly(text == 0 && inRows(row, {{28, 40}, {42, 42}}) ? 1 : 2);
+          },
+          29, 445, -1, 0, {248, 265}, {301, 163}}},
+        {"marivel_4",
+         {[](int row, int text) {
+              if (row <= 9)
+                  return exactly(3);
+              return exactly(text == 0 && inRows(row, {{28, 33}, {35, 40}, {42, 42}}) ? 1 : 2);
+          },
+          43, 461, 18, 46, {352, 227}, {281, 227}}},
         {"marivel_6",
          {[](int row, int text) {
               if (row <= 9)
@@ -184,6 +198,38 @@ private slots:
         QCOMPARE(int(a.questionTexts.size()), d.bankSize() + 1);
         QVERIFY(a.questionTexts.back().isEmpty() && a.answer1Texts.back().isEmpty());
         QCOMPARE(a.answer3Texts[std::size_t(d.bankSize() - 1)], qs(d.questionBank.back().answer3));
+    }
+
+    void everyControlLiesInsideItsWindow_data() { content_data(); }
+    void everyControlLiesInsideItsWindow()
+    {
+        QFETCH(QString, name);
+        SimulatedRun run(definitionNamed(name));
+        for (platform::Window *w : std::initializer_list<platform::Window *>{&run.test.form1(), &run.test.form2(), &run.test.form3(),
+                                                        &run.test.form4()}) {
+            w->load();
+            const QRect client(QPoint(), w->widget()->size());
+            for (const auto &c : w->walkControls()) {
+                QWidget *widget = w->control(c.name).widget();
+                if (!widget)
+                    continue;  // timers
+                // "Время вышло!" may reach one pixel past the test window's edge, where it is clipped.
+                const QRect allowed = client.adjusted(0, 0, c.name == "Text4" ? 1 : 0, 0);
+                QVERIFY2(allowed.contains(widget->geometry()),
+                         qPrintable(QString("%1.%2 at %3,%4 %5x%6 leaves %7x%8")
+                                        .arg(w->name(), c.name)
+                                        .arg(widget->x())
+                                        .arg(widget->y())
+                                        .arg(widget->width())
+                                        .arg(widget->height())
+                                        .arg(client.width())
+                                        .arg(client.height())));
+            }
+        }
+        const bool flashing = run.test.definition().resultsEffect == ResultsEffect::FlashingFrame;
+        const auto walked = run.test.form3().walkControls();
+        QCOMPARE(std::any_of(walked.begin(), walked.end(), [](const auto &c) { return c.kind == "Timer"; }), flashing);
+        run.program.end();
     }
 
     void quotedRowsStandAtTheirIndices()
