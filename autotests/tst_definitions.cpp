@@ -73,6 +73,13 @@ const std::map<QString, Rules> &rules()
               return exactly(row == 14 && text == 0 ? 3 : 2);
           },
           60, 453, 19, 49, {250, 265}, {237, 261}}},
+        {"marivel_2",
+         {[](int row, int text) {
+              if (row <= 9)
+                  return exactly(3);
+              return exactly(text == 0 && inRows(row, {{28, 40}, {42, 42}}) ? 1 : 2);
+          },
+          37, 449, -1, 0, {164, 265}, {197, 265}}},
         {"marivel_3",
          {[](int row, int text) {
               if (row <= 9)
@@ -87,6 +94,13 @@ const std::map<QString, Rules> &rules()
               return exactly(text == 0 && inRows(row, {{28, 33}, {35, 40}, {42, 42}}) ? 1 : 2);
           },
           43, 461, 18, 46, {352, 227}, {281, 227}}},
+        {"marivel_5",
+         {[](int row, int text) {
+              if (row <= 9)
+                  return exactly(3);
+              return exactly(text == 0 && inRows(row, {{28, 40}, {42, 42}}) ? 1 : 2);
+          },
+          27, 468, 18, 76, {340, 227}, {159, 227}}},
         {"marivel_6",
          {[](int row, int text) {
               if (row <= 9)
