@@ -1,5 +1,6 @@
 // The world-history series' own behaviour, on world-history test 1.
 
+#include "all_definitions.h"
 #include "marivel_1/definition.h"
 #include "series.h"
 #include "simulated_run.h"
@@ -249,6 +250,52 @@ private slots:
             QCOMPARE(distinct, std::set<int>{-1});  // the system button face throughout
             QVERIFY(run.test.form3().control("Label11").backColour() == Colour::system(Colour::System::ButtonFace));
         }
+    }
+
+    void everyWorldHistoryTestRunsAsTheSeries_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const NamedDefinition &d : allDefinitions())
+            if (d.name.startsWith("marivel_"))
+                QTest::addRow("%s", qPrintable(d.name)) << d.name;
+    }
+    void everyWorldHistoryTestRunsAsTheSeries()
+    {
+        QFETCH(QString, name);
+        const TestDefinition &d = definitionNamed(name);
+        const int number = name.mid(QString("marivel_").size()).toInt();
+        QCOMPARE(d.resultsEffect, number <= 7 ? ResultsEffect::FlashingFrame : ResultsEffect::TripleBeep);
+        QCOMPARE(d.programTitle, name);
+        SimulatedRun run(d);
+        run.start();
+        double resultsAt = -1;
+        std::vector<int> tops;
+        std::set<int> frameColours;
+        std::unique_ptr<ShowWatcher> watcher;
+        run.desktop.at(1, [&] {
+            run.signIn();
+            watcher = std::make_unique<ShowWatcher>(run.test.form3().widget(), [&] { resultsAt = run.desktop.now(); });
+            for (int n = 1; n <= 3; ++n)
+                tops.push_back(run.test.form2().control(QString("Option%1").arg(n)).top());
+        });
+        for (int k = 0; k < 8; ++k)
+            run.desktop.at(440.1 + 0.25 * k, [&] {
+                frameColours.insert(paletteIndex(run.test.form3().control("Label11").backColour()));
+            });
+        run.desktop.runUntil(450);
+        QCOMPARE(run.test.form1().caption(), QString("   Всемирная история Нового времени XVI - XVIII вв."));
+        QCOMPARE(run.test.form1().control("Label2").text(), QString("15 заданий - 7 минут"));
+        QCOMPARE(resultsAt, 1.0 + 436);
+        std::sort(tops.begin(), tops.end());
+        QCOMPARE(tops, (std::vector<int>{3120, 4440, 5760}));
+        if (d.resultsEffect == ResultsEffect::TripleBeep) {
+            QCOMPARE(run.desktop.beeps(), (std::vector<double>{437, 437.5, 438}));
+            QCOMPARE(frameColours, std::set<int>{-1});
+        } else {
+            QVERIFY(run.desktop.beeps().empty());
+            QVERIFY(frameColours.size() >= 3 && !frameColours.count(-1));
+        }
+        run.program.end();
     }
 
     void theSeriesLayouts()
