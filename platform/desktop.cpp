@@ -129,6 +129,7 @@ void DesktopMessageBoxes::show(const MessageBoxSettings &settings, const QString
     box.setIcon(settings.questionIcon ? QMessageBox::Question : QMessageBox::NoIcon);
     QPushButton *ok = box.addButton(QMessageBox::Ok);
     ok->setText(QStringLiteral("ОК"));
+    ok->setIcon(QIcon());  // a plain button, as on the desktop the boxes come from
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);
