@@ -58,6 +58,52 @@ QPointF polar(QPointF centre, qreal radius, qreal degrees)
 // Shapes
 // ---------------------------------------------------------------------------
 
+QPainterPath polyline(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    bool first = true;
+    for (const QPointF &pt : points) {
+        if (first)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+        first = false;
+    }
+    return path;
+}
+
+// The outline runs down one side and back up the other through the
+// midpoints between the points, rounded or cut square at the last one.
+QPainterPath taperedPath(const QList<QPointF> &points, const QList<qreal> &widths, bool roundTip)
+{
+    const int n = int(points.size());
+    QList<QPointF> left, right;
+    for (int i = 0; i < n; ++i) {
+        QPointF d = points[qMin(n - 1, i + 1)] - points[qMax(0, i - 1)];
+        d /= qSqrt(d.x() * d.x() + d.y() * d.y());
+        const QPointF normal(-d.y(), d.x());
+        left << points[i] + normal * widths[i] / 2;
+        right << points[i] - normal * widths[i] / 2;
+    }
+    QPainterPath path;
+    path.moveTo(left[0]);
+    for (int i = 1; i < n - 1; ++i)
+        path.quadTo(left[i], (left[i] + left[i + 1]) / 2);
+    path.lineTo(left[n - 1]);
+    if (roundTip)
+        path.quadTo(points[n - 1]
+                + (points[n - 1] - points[n - 2]) / QLineF(points[n - 2], points[n - 1]).length()
+                    * widths[n - 1] * 0.6,
+            right[n - 1]);
+    else
+        path.lineTo(right[n - 1]);
+    for (int i = n - 2; i > 0; --i)
+        path.quadTo(right[i], (right[i] + right[i - 1]) / 2);
+    path.lineTo(right[0]);
+    path.closeSubpath();
+    return path;
+}
+
 // The outline of a stroked path, as a fillable area.
 QPainterPath strokeArea(const QPainterPath &path, qreal width)
 {
@@ -68,14 +114,30 @@ QPainterPath strokeArea(const QPainterPath &path, qreal width)
     return stroker.createStroke(path).simplified();
 }
 
+namespace {
+
+// The line from a shape's root to its tip: its length, the unit vector
+// along it and the one across it, to the left.
+struct Axis {
+    qreal len;
+    QPointF along;
+    QPointF across;
+};
+
+Axis axisBetween(QPointF root, QPointF tip)
+{
+    const qreal len = QLineF(root, tip).length();
+    const QPointF along = (tip - root) / len;
+    return {len, along, QPointF(-along.y(), along.x())};
+}
+
+} // namespace
+
 // A feather or leaf shape: widest a third of the way from the root,
 // ending in a rounded point.
 QPainterPath featherShape(QPointF root, QPointF tip, qreal width)
 {
-    const QLineF axis(root, tip);
-    const qreal len = axis.length();
-    const QPointF d = (tip - root) / len;
-    const QPointF n(-d.y(), d.x());
+    const auto [len, d, n] = axisBetween(root, tip);
     const qreal h = width / 2;
     QPainterPath path;
     path.moveTo(root + n * h * 0.6);
@@ -88,10 +150,7 @@ QPainterPath featherShape(QPointF root, QPointF tip, qreal width)
 // A pointed leaf between two points, bulging by `width`, with a slight bend.
 QPainterPath leafShape(QPointF root, QPointF tip, qreal width, qreal bend)
 {
-    const QLineF axis(root, tip);
-    const qreal len = axis.length();
-    const QPointF d = (tip - root) / len;
-    const QPointF n(-d.y(), d.x());
+    const auto [len, d, n] = axisBetween(root, tip);
     const qreal h = width / 2;
     QPainterPath path;
     path.moveTo(root);
@@ -127,6 +186,68 @@ void fillAndStroke(
 }
 
 // ---------------------------------------------------------------------------
+// Light and shade
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// `colour` at `centre`, fading to nothing at `radius`.
+QRadialGradient fading(QPointF centre, qreal radius, const QColor &colour)
+{
+    QRadialGradient g(centre, radius);
+    g.setColorAt(0.0, colour);
+    g.setColorAt(1.0, QColor(colour.red(), colour.green(), colour.blue(), 0));
+    return g;
+}
+
+} // namespace
+
+void paintGlow(QPainter &p, QPointF centre, qreal radius, const QColor &colour, qreal rx, qreal ry)
+{
+    p.setBrush(fading(centre, radius, colour));
+    p.drawEllipse(centre, rx, ry);
+}
+
+void paintGlow(QPainter &p, QPointF centre, qreal radius, const QColor &colour)
+{
+    paintGlow(p, centre, radius, colour, radius, radius);
+}
+
+// The painter is squashed rather than the ellipse, so the fade follows the
+// flattened outline.
+void paintFlatGlow(QPainter &p, QPointF centre, qreal radius, const QColor &colour, qreal squash)
+{
+    p.setBrush(fading(centre, radius, colour));
+    p.save();
+    p.translate(centre);
+    p.scale(1.0, squash);
+    p.translate(-centre);
+    p.drawEllipse(centre, radius, radius);
+    p.restore();
+}
+
+// ---------------------------------------------------------------------------
+// Surfaces
+// ---------------------------------------------------------------------------
+
+void drawBrickwork(QPainter &p, const QRectF &area, const QColor &brick, const QPen &mortar, qreal course,
+    qreal length, bool shiftFirstRow)
+{
+    p.save();
+    p.setClipRect(area);
+    p.fillRect(area, brick);
+    p.setPen(mortar);
+    int row = 0;
+    for (qreal y = area.top() + course; y < area.bottom(); y += course, ++row) {
+        p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        const bool shifted = (row % 2 == 0) == shiftFirstRow;
+        for (qreal x = area.left() + (shifted ? length / 2 : 0); x < area.right(); x += length)
+            p.drawLine(QPointF(x, y - course), QPointF(x, y));
+    }
+    p.restore();
+}
+
+// ---------------------------------------------------------------------------
 // Paper, frames and words
 // ---------------------------------------------------------------------------
 
@@ -147,13 +268,8 @@ void paintParchment(QPainter &p, const QRectF &area, unsigned seed, QColor light
         const QPointF c(area.left() + unit(rng) * area.width(), area.top() + unit(rng) * area.height());
         const qreal r = 6 + unit(rng) * 28;
         const bool darker = unit(rng) < 0.6;
-        QRadialGradient g(c, r);
-        const QColor tone
-            = darker ? QColor(160, 120, 60, 16 + int(unit(rng) * 14)) : QColor(255, 252, 240, 30);
-        g.setColorAt(0.0, tone);
-        g.setColorAt(1.0, QColor(tone.red(), tone.green(), tone.blue(), 0));
-        p.setBrush(g);
-        p.drawEllipse(c, r, r);
+        paintGlow(
+            p, c, r, darker ? QColor(160, 120, 60, 16 + int(unit(rng) * 14)) : QColor(255, 252, 240, 30));
     }
 
     QRadialGradient vignette(area.center(), qMax(area.width(), area.height()) * 0.75);
@@ -173,6 +289,13 @@ void drawDoubleFrame(QPainter &p, const QRectF &area, const QColor &colour)
     p.setPen(QPen(colour, 0.8));
     p.drawRect(area.adjusted(7, 7, -7, -7));
     p.restore();
+}
+
+void paintPage(QPainter &p, const QSizeF &size, unsigned seed)
+{
+    const QRectF all(QPointF(0, 0), size);
+    paintParchment(p, all, seed);
+    drawDoubleFrame(p, all, QColor(125, 85, 40));
 }
 
 // Centred text with a faint light shadow below it, as printed on paper.
@@ -223,6 +346,18 @@ void drawRibbon(QPainter &p, const QRectF &band, const QString &text, const QFon
     p.restore();
 }
 
+// A caption strip along the bottom of a picture, ruled off from it; the
+// text sits above the picture's inner frame line.
+void drawCaptionStrip(QPainter &p, const QRectF &strip, const QString &text, int pixels, unsigned seed)
+{
+    p.save();
+    paintParchment(p, strip, seed);
+    p.setPen(QPen(QColor(125, 85, 40), 1.0));
+    p.drawLine(strip.topLeft(), strip.topRight());
+    drawCaption(p, strip.adjusted(0, 0, 0, -7), text, serifFont(pixels, true, true), QColor(96, 52, 28));
+    p.restore();
+}
+
 // ---------------------------------------------------------------------------
 // Metals
 // ---------------------------------------------------------------------------
@@ -243,6 +378,44 @@ QRadialGradient brassGradient(QPointF centre, qreal radius)
     g.setColorAt(0.5, QColor(204, 156, 64));
     g.setColorAt(1.0, QColor(120, 80, 28));
     return g;
+}
+
+// ---------------------------------------------------------------------------
+// Figures
+// ---------------------------------------------------------------------------
+
+void drawLimb(QPainter &p, const QPainterPath &path, qreal width, const QColor &fill, const QColor &line)
+{
+    fillAndStroke(p, strokeArea(path, width), fill, line, 0.9);
+}
+
+// Head, nose, eye, brow (and mouth), cheek (and ear), in that order, the
+// features placed towards +x for the turn of the head.
+void drawThreeQuarterFace(
+    QPainter &p, QPointF centre, qreal r, const QColor &skin, const QColor &ink, int blush, bool mouthAndEar)
+{
+    QPainterPath head;
+    head.addEllipse(centre, r * 0.92, r);
+    fillAndStroke(p, head, skin, ink, 0.9);
+    QPainterPath nose;
+    nose.moveTo(centre + QPointF(r * 0.80, -r * 0.25));
+    nose.quadTo(centre + QPointF(r * 1.18, r * 0.12), centre + QPointF(r * 0.78, r * 0.18));
+    fillAndStroke(p, nose, skin, ink, 0.8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(centre + QPointF(r * 0.45, -r * 0.18), r * 0.11, r * 0.13);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ink, 0.7, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(centre + QPointF(r * 0.28, -r * 0.40), centre + QPointF(r * 0.62, -r * 0.36));
+    if (mouthAndEar)
+        p.drawLine(centre + QPointF(r * 0.40, r * 0.48), centre + QPointF(r * 0.68, r * 0.44));
+    p.setPen(Qt::NoPen);
+    paintGlow(p, centre + QPointF(r * 0.30, r * 0.22), r * 0.35, QColor(225, 120, 110, blush));
+    if (mouthAndEar) {
+        QPainterPath ear;
+        ear.addEllipse(centre + QPointF(-r * 0.38, r * 0.06), r * 0.15, r * 0.22);
+        fillAndStroke(p, ear, skin.darker(112), ink, 0.6);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -19,9 +19,7 @@ using namespace drawing;
 
 void drawAstrolabe(QPainter &p, const QSizeF &size)
 {
-    const QRectF all(QPointF(0, 0), size);
-    paintParchment(p, all, 37);
-    drawDoubleFrame(p, all, QColor(125, 85, 40));
+    paintPage(p, size, 37);
 
     const QColor dark(84, 56, 20);
     const QPointF c(size.width() / 2, 146);
@@ -246,12 +244,8 @@ void drawCacaoPod(QPainter &p, QPointF stalk, qreal angle, qreal length, qreal w
         p.drawPath(furrow.translated(1.2, 0));
     }
     // highlight
-    QRadialGradient shine(QPointF(-W * 0.4, L * 0.35), W * 0.9);
-    shine.setColorAt(0, QColor(255, 255, 230, 110));
-    shine.setColorAt(1, QColor(255, 255, 230, 0));
     p.setPen(Qt::NoPen);
-    p.setBrush(shine);
-    p.drawEllipse(QPointF(-W * 0.4, L * 0.35), W * 0.9, L * 0.3);
+    paintGlow(p, QPointF(-W * 0.4, L * 0.35), W * 0.9, QColor(255, 255, 230, 110), W * 0.9, L * 0.3);
     p.restore();
     p.restore();
 }
@@ -292,12 +286,7 @@ void drawCacaoTree(QPainter &p, const QSizeF &size)
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 26; ++i) {
             const QPointF at(ux(rng), uy(rng));
-            const qreal r = ur(rng);
-            QRadialGradient g(at, r);
-            g.setColorAt(0, QColor(150, 190, 130, 60));
-            g.setColorAt(1, QColor(150, 190, 130, 0));
-            p.setBrush(g);
-            p.drawEllipse(at, r, r);
+            paintGlow(p, at, ur(rng), QColor(150, 190, 130, 60));
         }
     }
     // ground
@@ -354,11 +343,7 @@ void drawCacaoTree(QPainter &p, const QSizeF &size)
         for (QPointF t : tips) {
             for (int k = 0; k < 3; ++k) {
                 const QPointF at = t + QPointF(jitter(rng), jitter(rng) + 8);
-                QRadialGradient g(at, 30);
-                g.setColorAt(0.0, QColor(60, 120, 62, 120));
-                g.setColorAt(1.0, QColor(60, 120, 62, 0));
-                p.setBrush(g);
-                p.drawEllipse(at, 30, 26);
+                paintGlow(p, at, 30, QColor(60, 120, 62, 120), 30, 26);
             }
         }
     }

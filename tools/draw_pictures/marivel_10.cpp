@@ -4,9 +4,6 @@
 #include "drawing_kit.h"
 #include "pictures.h"
 
-#include <QList>
-#include <QtMath>
-
 #include <random>
 
 namespace {
@@ -15,32 +12,6 @@ using namespace drawing;
 
 const QColor kInk(40, 30, 26);
 const QColor kLacquer(120, 30, 24);
-
-// A branch or stem along `points`, `widths[i]` wide at point i, its outline
-// running down one side and back up the other through the midpoints.
-QPainterPath branchPath(const QList<QPointF> &points, const QList<qreal> &widths)
-{
-    const int n = int(points.size());
-    QList<QPointF> left, right;
-    for (int i = 0; i < n; ++i) {
-        QPointF d = points[qMin(n - 1, i + 1)] - points[qMax(0, i - 1)];
-        d /= qSqrt(d.x() * d.x() + d.y() * d.y());
-        const QPointF normal(-d.y(), d.x());
-        left << points[i] + normal * widths[i] / 2;
-        right << points[i] - normal * widths[i] / 2;
-    }
-    QPainterPath path;
-    path.moveTo(left[0]);
-    for (int i = 1; i < n - 1; ++i)
-        path.quadTo(left[i], (left[i] + left[i + 1]) / 2);
-    path.lineTo(left[n - 1]);
-    path.lineTo(right[n - 1]);
-    for (int i = n - 2; i > 0; --i)
-        path.quadTo(right[i], (right[i] + right[i - 1]) / 2);
-    path.lineTo(right[0]);
-    path.closeSubpath();
-    return path;
-}
 
 // A five-petalled plum blossom of radius `r`, turned by `turn` degrees.
 void drawBlossom(QPainter &p, QPointF c, qreal r, qreal turn, const QColor &petal)
@@ -122,7 +93,8 @@ void drawIkebana(QPainter &p, const QSizeF &size)
     p.fillRect(scene, wall);
     {
         std::mt19937 rng(6);
-        std::uniform_real_distribution<qreal> ux(scene.left(), scene.right()), uy(scene.top(), scene.bottom());
+        std::uniform_real_distribution<qreal> ux(scene.left(), scene.right()),
+            uy(scene.top(), scene.bottom());
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 260; ++i) {
             p.setBrush(i % 2 ? QColor(190, 170, 130, 40) : QColor(255, 250, 236, 50));
@@ -145,7 +117,8 @@ void drawIkebana(QPainter &p, const QSizeF &size)
     p.fillRect(post, postFill);
     p.setPen(QPen(QColor(96, 62, 36, 140), 0.6));
     for (int i = 0; i < 5; ++i)
-        p.drawLine(QPointF(post.left() + 3 + i * 2.2, post.top()), QPointF(post.left() + 2 + i * 2.4, post.bottom()));
+        p.drawLine(QPointF(post.left() + 3 + i * 2.2, post.top()),
+            QPointF(post.left() + 2 + i * 2.4, post.bottom()));
     // the beam over the alcove
     p.fillRect(QRectF(scene.left(), scene.top(), scene.width(), 8), QColor(120, 80, 46));
 
@@ -158,8 +131,10 @@ void drawIkebana(QPainter &p, const QSizeF &size)
     p.setBrush(QColor(244, 238, 222));
     p.drawRect(paper);
     p.setPen(QPen(QColor(40, 30, 20), 1.2));
-    p.drawLine(QPointF(scroll.center().x(), scroll.top()), QPointF(scroll.center().x() - 10, scroll.top() - 10));
-    p.drawLine(QPointF(scroll.center().x(), scroll.top()), QPointF(scroll.center().x() + 10, scroll.top() - 10));
+    p.drawLine(
+        QPointF(scroll.center().x(), scroll.top()), QPointF(scroll.center().x() - 10, scroll.top() - 10));
+    p.drawLine(
+        QPointF(scroll.center().x(), scroll.top()), QPointF(scroll.center().x() + 10, scroll.top() - 10));
     for (const qreal y : {scroll.top(), scroll.bottom()}) {
         QPainterPath rod;
         rod.addRoundedRect(QRectF(scroll.left() - 4, y - 2, scroll.width() + 8, 4), 2, 2);
@@ -236,15 +211,18 @@ void drawIkebana(QPainter &p, const QSizeF &size)
     // the three lines of the arrangement: heaven, man and earth
     const QColor bark(74, 50, 34);
     const QColor barkLine(40, 26, 16);
-    const QPainterPath heaven = branchPath({{vx - 2, 130}, {vx - 8, 112}, {vx - 20, 94}, {vx - 30, 76}, {vx - 30, 62},
-                                               {vx - 40, 52}},
-        {4.2, 3.6, 3.0, 2.4, 1.8, 1.0});
-    const QPainterPath man = branchPath({{vx + 2, 130}, {vx + 14, 112}, {vx + 30, 100}, {vx + 46, 84}, {vx + 56, 80}},
-        {3.6, 3.0, 2.4, 1.8, 1.0});
-    const QPainterPath earth = branchPath({{vx + 4, 132}, {vx + 22, 134}, {vx + 40, 142}, {vx + 56, 144}},
-        {3.0, 2.4, 1.8, 1.0});
-    const QPainterPath twig1 = branchPath({{vx - 20, 94}, {vx - 38, 90}, {vx - 50, 82}}, {2.0, 1.4, 0.8});
-    const QPainterPath twig2 = branchPath({{vx + 30, 100}, {vx + 36, 86}, {vx + 34, 74}}, {1.8, 1.2, 0.8});
+    const QPainterPath heaven = taperedPath(
+        {{vx - 2, 130}, {vx - 8, 112}, {vx - 20, 94}, {vx - 30, 76}, {vx - 30, 62}, {vx - 40, 52}},
+        {4.2, 3.6, 3.0, 2.4, 1.8, 1.0}, false);
+    const QPainterPath man
+        = taperedPath({{vx + 2, 130}, {vx + 14, 112}, {vx + 30, 100}, {vx + 46, 84}, {vx + 56, 80}},
+            {3.6, 3.0, 2.4, 1.8, 1.0}, false);
+    const QPainterPath earth = taperedPath(
+        {{vx + 4, 132}, {vx + 22, 134}, {vx + 40, 142}, {vx + 56, 144}}, {3.0, 2.4, 1.8, 1.0}, false);
+    const QPainterPath twig1
+        = taperedPath({{vx - 20, 94}, {vx - 38, 90}, {vx - 50, 82}}, {2.0, 1.4, 0.8}, false);
+    const QPainterPath twig2
+        = taperedPath({{vx + 30, 100}, {vx + 36, 86}, {vx + 34, 74}}, {1.8, 1.2, 0.8}, false);
     for (const QPainterPath *b : {&heaven, &man, &earth, &twig1, &twig2})
         fillAndStroke(p, *b, bark, barkLine, 0.5);
 
@@ -261,20 +239,18 @@ void drawIkebana(QPainter &p, const QSizeF &size)
         qreal at;
         qreal r;
         bool pale;
-    } blossoms[] = {
-        {&heaven, 0.38, 5.5, false}, {&heaven, 0.52, 5.0, true}, {&heaven, 0.66, 4.6, false},
-        {&heaven, 0.8, 4.0, true}, {&heaven, 0.93, 3.2, false}, {&twig1, 0.5, 4.2, false}, {&twig1, 0.9, 3.4, true},
-        {&man, 0.45, 5.0, true}, {&man, 0.62, 4.6, false}, {&man, 0.85, 3.8, false}, {&twig2, 0.7, 3.6, true},
-        {&earth, 0.55, 4.4, false}, {&earth, 0.86, 3.6, true},
-    };
+    } blossoms[] = {{&heaven, 0.38, 5.5, false}, {&heaven, 0.52, 5.0, true}, {&heaven, 0.66, 4.6, false},
+        {&heaven, 0.8, 4.0, true}, {&heaven, 0.93, 3.2, false}, {&twig1, 0.5, 4.2, false},
+        {&twig1, 0.9, 3.4, true}, {&man, 0.45, 5.0, true}, {&man, 0.62, 4.6, false}, {&man, 0.85, 3.8, false},
+        {&twig2, 0.7, 3.6, true}, {&earth, 0.55, 4.4, false}, {&earth, 0.86, 3.6, true}};
     int turn = 0;
     for (const auto &b : blossoms) {
         // blossoms sit on the outline a little off the middle line of the branch
         const QPointF at = b.path->pointAtPercent(b.at * 0.5);
         drawBlossom(p, at, b.r, turn += 23, b.pale ? white : pink);
     }
-    for (const auto &[path, t] : {std::pair{&heaven, 0.47}, std::pair{&man, 0.35}, std::pair{&earth, 0.34},
-             std::pair{&heaven, 0.72}}) {
+    for (const auto &[path, t] : {std::pair {&heaven, 0.47}, std::pair {&man, 0.35}, std::pair {&earth, 0.34},
+             std::pair {&heaven, 0.72}}) {
         const QPointF at = path->pointAtPercent(t);
         p.setPen(QPen(QColor(150, 60, 80), 0.5));
         p.setBrush(QColor(200, 90, 110));
@@ -425,9 +401,9 @@ void drawKneeler(QPainter &p, QPointF heel, int dir, const Kneeler &k)
     QPainterPath face;
     face.moveTo(hc + QPointF(2, -9));
     face.cubicTo(hc + QPointF(7, -8), hc + QPointF(9, -4), hc + QPointF(9, -1));
-    face.lineTo(hc + QPointF(11, 2));            // the nose
+    face.lineTo(hc + QPointF(11, 2)); // the nose
     face.lineTo(hc + QPointF(9, 3.5));
-    face.cubicTo(hc + QPointF(9.5, 6), hc + QPointF(8, 8.5), hc + QPointF(5, 9));  // lips and chin
+    face.cubicTo(hc + QPointF(9.5, 6), hc + QPointF(8, 8.5), hc + QPointF(5, 9)); // lips and chin
     face.cubicTo(hc + QPointF(0, 10), hc + QPointF(-5, 7), hc + QPointF(-7, 2));
     face.cubicTo(hc + QPointF(-8, -5), hc + QPointF(-4, -9), hc + QPointF(2, -9));
     face.closeSubpath();
@@ -446,7 +422,7 @@ void drawKneeler(QPainter &p, QPointF heel, int dir, const Kneeler &k)
         bun.addEllipse(hc + QPointF(-6, -11), 5.5, 4.5);
         fillAndStroke(p, bun, QColor(24, 20, 22), QColor(8, 6, 8), 0.6);
         p.setPen(QPen(QColor(214, 170, 80), 1.1, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(hc + QPointF(-13, -13), hc + QPointF(1, -9));   // the hairpin
+        p.drawLine(hc + QPointF(-13, -13), hc + QPointF(1, -9)); // the hairpin
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(200, 50, 60));
         p.drawEllipse(hc + QPointF(-13, -13), 1.6, 1.6);
@@ -474,9 +450,11 @@ void drawTeaBowl(QPainter &p, QPointF foot, qreal w, const QColor &glazeColour)
     const qreal h = w * 0.62;
     QPainterPath bowl;
     bowl.moveTo(foot + QPointF(-w / 2, -h));
-    bowl.cubicTo(foot + QPointF(-w / 2, -h * 0.3), foot + QPointF(-w * 0.3, -h * 0.1), foot + QPointF(-w * 0.22, 0));
+    bowl.cubicTo(
+        foot + QPointF(-w / 2, -h * 0.3), foot + QPointF(-w * 0.3, -h * 0.1), foot + QPointF(-w * 0.22, 0));
     bowl.lineTo(foot + QPointF(w * 0.22, 0));
-    bowl.cubicTo(foot + QPointF(w * 0.3, -h * 0.1), foot + QPointF(w / 2, -h * 0.3), foot + QPointF(w / 2, -h));
+    bowl.cubicTo(
+        foot + QPointF(w * 0.3, -h * 0.1), foot + QPointF(w / 2, -h * 0.3), foot + QPointF(w / 2, -h));
     bowl.closeSubpath();
     QLinearGradient g(foot - QPointF(w / 2, 0), foot + QPointF(w / 2, 0));
     g.setColorAt(0.0, glazeColour.lighter(130));
@@ -519,8 +497,8 @@ void drawTeaCeremony(QPainter &p, const QSizeF &size)
         p.setPen(QPen(QColor(40, 30, 24), 1.2, Qt::SolidLine, Qt::RoundCap));
         QPainterPath twig;
         twig.moveTo(paper.left() + 3, paper.bottom() - 6);
-        twig.cubicTo(paper.left() + 10, paper.bottom() - 20, paper.right() - 6, paper.top() + 22, paper.right() - 4,
-            paper.top() + 6);
+        twig.cubicTo(paper.left() + 10, paper.bottom() - 20, paper.right() - 6, paper.top() + 22,
+            paper.right() - 4, paper.top() + 6);
         p.setBrush(Qt::NoBrush);
         p.drawPath(twig);
         p.setPen(Qt::NoPen);
@@ -635,7 +613,8 @@ void drawTeaCeremony(QPainter &p, const QSizeF &size)
         for (int i = 0; i < 3; ++i) {
             QPainterPath steam;
             steam.moveTo(kx - 3 + i * 3, floorY - 64);
-            steam.cubicTo(kx - 10 + i * 4, floorY - 74, kx + 6 + i * 3, floorY - 84, kx - 2 + i * 4, floorY - 96);
+            steam.cubicTo(
+                kx - 10 + i * 4, floorY - 74, kx + 6 + i * 3, floorY - 84, kx - 2 + i * 4, floorY - 96);
             p.setPen(QPen(QColor(255, 255, 255, 150 - i * 30), 1.6 - i * 0.3, Qt::SolidLine, Qt::RoundCap));
             p.drawPath(steam);
         }
@@ -690,8 +669,8 @@ void drawTeaCeremony(QPainter &p, const QSizeF &size)
     p.setPen(QPen(QColor(110, 60, 40), 1.2));
     p.drawRect(scene);
 
-    drawCaption(p, QRectF(10, 206, size.width() - 20, 30), QStringLiteral("Чайная церемония"), serifFont(22, true),
-        QColor(110, 30, 24));
+    drawCaption(p, QRectF(10, 206, size.width() - 20, 30), QStringLiteral("Чайная церемония"),
+        serifFont(22, true), QColor(110, 30, 24));
 }
 
 const RegisterPictures registered {{

@@ -12,18 +12,6 @@ namespace {
 
 using namespace drawing;
 
-// A caption strip of old paper along the bottom of a picture; the text sits
-// above the picture's inner frame line.
-void captionStrip(QPainter &p, const QRectF &strip, const QString &text, int pixels)
-{
-    p.save();
-    paintParchment(p, strip, 57);
-    p.setPen(QPen(QColor(125, 85, 40), 1.0));
-    p.drawLine(strip.topLeft(), strip.topRight());
-    drawCaption(p, strip.adjusted(0, 0, 0, -7), text, serifFont(pixels, true, true), QColor(96, 52, 28));
-    p.restore();
-}
-
 // A soft round puff of smoke or cloud.
 void puff(QPainter &p, QPointF c, qreal r, const QColor &colour)
 {
@@ -267,8 +255,8 @@ void drawLepanto(QPainter &p, const QSizeF &size)
             QColor(232, 228, 220, 110));
     p.restore();
 
-    captionStrip(
-        p, QRectF(0, strip, w, size.height() - strip), QStringLiteral("Битва при Лепанто. 1571 г."), 13);
+    drawCaptionStrip(
+        p, QRectF(0, strip, w, size.height() - strip), QStringLiteral("Битва при Лепанто. 1571 г."), 13, 57);
     drawDoubleFrame(p, QRectF(QPointF(0, 0), size), QColor(110, 80, 44));
 }
 
@@ -537,7 +525,8 @@ void drawTajMahal(QPainter &p, const QSizeF &size)
         }
     }
 
-    captionStrip(p, QRectF(0, strip, w, size.height() - strip), QStringLiteral("Тадж-Махал. Агра"), 13);
+    drawCaptionStrip(
+        p, QRectF(0, strip, w, size.height() - strip), QStringLiteral("Тадж-Махал. Агра"), 13, 57);
     drawDoubleFrame(p, QRectF(QPointF(0, 0), size), QColor(110, 80, 44));
 }
 

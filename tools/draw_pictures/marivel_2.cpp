@@ -121,12 +121,9 @@ void drawEye(QPainter &p, const Face &f, int side)
     almond.closeSubpath();
 
     // the socket's soft shadow
-    QRadialGradient socket(c + QPointF(0, -eh * 0.3), ew * 0.9);
-    socket.setColorAt(0.0, QColor(f.shade.red(), f.shade.green(), f.shade.blue(), 90));
-    socket.setColorAt(1.0, QColor(f.shade.red(), f.shade.green(), f.shade.blue(), 0));
     p.setPen(Qt::NoPen);
-    p.setBrush(socket);
-    p.drawEllipse(c + QPointF(0, -eh * 0.3), ew * 0.9, ew * 0.62);
+    paintGlow(p, c + QPointF(0, -eh * 0.3), ew * 0.9,
+        QColor(f.shade.red(), f.shade.green(), f.shade.blue(), 90), ew * 0.9, ew * 0.62);
 
     p.setBrush(QColor(244, 238, 226));
     p.drawPath(almond);
@@ -272,11 +269,7 @@ void drawFace(QPainter &p, const Face &f, bool mouth = true)
     // warm cheeks
     for (int s : {-1, 1}) {
         const QPointF cheek(f.centre.x() + s * 0.55 * f.w, f.centre.y() + 0.22 * f.h);
-        QRadialGradient blush(cheek, 0.42 * f.w);
-        blush.setColorAt(0.0, QColor(214, 110, 96, 70));
-        blush.setColorAt(1.0, QColor(214, 110, 96, 0));
-        p.setBrush(blush);
-        p.drawEllipse(cheek, 0.42 * f.w, 0.42 * f.w);
+        paintGlow(p, cheek, 0.42 * f.w, QColor(214, 110, 96, 70));
     }
     p.restore();
 
@@ -466,14 +459,6 @@ void drawBeret(QPainter &p, QPointF band, qreal scale, qreal tilt)
     rim.closeSubpath();
     fillAndStroke(p, rim, QColor(34, 32, 30), QColor(4, 4, 4), 0.6);
     p.restore();
-}
-
-// The portrait page: old paper, a double frame, the medallion and the name.
-void paintPage(QPainter &p, const QSizeF &size, unsigned seed)
-{
-    const QRectF all(QPointF(0, 0), size);
-    paintParchment(p, all, seed);
-    drawDoubleFrame(p, all, QColor(125, 85, 40));
 }
 
 void drawNameplate(QPainter &p, const QRectF &box, const QString &name, const QString &note)

@@ -23,60 +23,6 @@ const QColor kBrick(168, 78, 52);
 // the head is about 100 units up, and +x is the way the figure faces.
 // ---------------------------------------------------------------------------
 
-// A limb or sleeve along `path`, `width` thick, filled and outlined.
-void drawLimb(QPainter &p, const QPainterPath &path, qreal width, const QColor &fill)
-{
-    fillAndStroke(p, strokeArea(path, width), fill, kInk, 0.9);
-}
-
-QPainterPath polyline(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    bool first = true;
-    for (const QPointF &pt : points) {
-        if (first)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-        first = false;
-    }
-    return path;
-}
-
-// A face in three-quarter view turned towards +x: head, ear, eye, nose, mouth.
-void drawFace(QPainter &p, QPointF centre, qreal r)
-{
-    QPainterPath head;
-    head.addEllipse(centre, r * 0.92, r);
-    fillAndStroke(p, head, kSkin, kInk, 0.9);
-    // nose
-    QPainterPath nose;
-    nose.moveTo(centre + QPointF(r * 0.80, -r * 0.25));
-    nose.quadTo(centre + QPointF(r * 1.18, r * 0.12), centre + QPointF(r * 0.78, r * 0.18));
-    fillAndStroke(p, nose, kSkin, kInk, 0.8);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawEllipse(centre + QPointF(r * 0.45, -r * 0.18), r * 0.11, r * 0.13);
-    // brow and mouth
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kInk, 0.7, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(centre + QPointF(r * 0.28, -r * 0.40), centre + QPointF(r * 0.62, -r * 0.36));
-    p.drawLine(centre + QPointF(r * 0.40, r * 0.48), centre + QPointF(r * 0.68, r * 0.44));
-    // cheek
-    QRadialGradient cheek(centre + QPointF(r * 0.30, r * 0.22), r * 0.35);
-    cheek.setColorAt(0, QColor(225, 120, 110, 110));
-    cheek.setColorAt(1, QColor(225, 120, 110, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(cheek);
-    p.drawEllipse(centre + QPointF(r * 0.30, r * 0.22), r * 0.35, r * 0.35);
-    // ear
-    fillAndStroke(p, [&] {
-        QPainterPath ear;
-        ear.addEllipse(centre + QPointF(-r * 0.38, r * 0.06), r * 0.15, r * 0.22);
-        return ear;
-    }(), kSkin.darker(112), kInk, 0.6);
-}
-
 // A small gold coin seen face on.
 void drawCoin(QPainter &p, QPointF c, qreal r)
 {
@@ -132,8 +78,8 @@ void drawOwner(QPainter &p, QPointF feet, qreal scale, bool offersCoin)
     const QColor stocking(236, 232, 222);
 
     // legs and shoes
-    drawLimb(p, polyline({{-6, -40}, {-7, -5}}), 7, stocking);
-    drawLimb(p, polyline({{6, -40}, {7, -5}}), 7, stocking);
+    drawLimb(p, polyline({{-6, -40}, {-7, -5}}), 7, stocking, kInk);
+    drawLimb(p, polyline({{6, -40}, {7, -5}}), 7, stocking, kInk);
     for (qreal x : {-8.0, 9.0}) {
         QPainterPath shoe;
         shoe.addRoundedRect(QRectF(x - 6, -6, 13, 6), 3, 3);
@@ -188,7 +134,7 @@ void drawOwner(QPainter &p, QPointF feet, qreal scale, bool offersCoin)
     p.drawLine(QPointF(17, -38), QPointF(17, -34));
 
     // the back arm, hanging by his side, the money bag in its hand
-    drawLimb(p, polyline({{-13, -75}, {-20, -62}, {-22, -50}}), 8, coat);
+    drawLimb(p, polyline({{-13, -75}, {-20, -62}, {-22, -50}}), 8, coat, kInk);
     drawMoneyBag(p, QPointF(-22.5, -42), 19);
     QPainterPath fist;
     fist.addEllipse(QPointF(-22.5, -46), 3.4, 3.6);
@@ -196,9 +142,9 @@ void drawOwner(QPainter &p, QPointF feet, qreal scale, bool offersCoin)
 
     // the front arm
     if (offersCoin)
-        drawLimb(p, polyline({{13, -75}, {23, -67}, {34, -66}}), 8, coat);
+        drawLimb(p, polyline({{13, -75}, {23, -67}, {34, -66}}), 8, coat, kInk);
     else
-        drawLimb(p, polyline({{13, -75}, {18, -61}, {19, -50}}), 8, coat);
+        drawLimb(p, polyline({{13, -75}, {18, -61}, {19, -50}}), 8, coat, kInk);
     const QPointF handAt = offersCoin ? QPointF(38, -66) : QPointF(19.5, -46);
     QPainterPath cuff;
     cuff.addEllipse(handAt + (offersCoin ? QPointF(-4, 0) : QPointF(0, -3.5)), 2.4, 3.6);
@@ -221,8 +167,8 @@ void drawOwner(QPainter &p, QPointF feet, qreal scale, bool offersCoin)
     QPainterPath wig;
     wig.addEllipse(QPointF(-4.5, -87.5), 7.5, 9);
     fillAndStroke(p, wig, QColor(232, 230, 224), kInk, 0.8);
-    drawLimb(p, polyline({{-9, -84}, {-12, -78}}), 3.2, QColor(40, 35, 35)); // the queue's ribbon
-    drawFace(p, QPointF(1.5, -88), 8.5);
+    drawLimb(p, polyline({{-9, -84}, {-12, -78}}), 3.2, QColor(40, 35, 35), kInk); // the queue's ribbon
+    drawThreeQuarterFace(p, QPointF(1.5, -88), 8.5, kSkin, kInk, 110, true);
     for (qreal y : {-85.0, -80.5}) {
         QPainterPath curl;
         curl.addEllipse(QPointF(-5.5, y), 3.2, 2.3);
@@ -247,7 +193,8 @@ void drawOwner(QPainter &p, QPointF feet, qreal scale, bool offersCoin)
 
 // A hired worker facing -x: cap, shirt with rolled sleeves, leather apron;
 // one hand held out (when `takesCoin`), the other holding a hammer.
-void drawWorker(QPainter &p, QPointF feet, qreal scale, bool takesCoin, const QColor &shirt = QColor(236, 228, 206))
+void drawWorker(
+    QPainter &p, QPointF feet, qreal scale, bool takesCoin, const QColor &shirt = QColor(236, 228, 206))
 {
     p.save();
     p.translate(feet);
@@ -255,8 +202,8 @@ void drawWorker(QPainter &p, QPointF feet, qreal scale, bool takesCoin, const QC
     const QColor breechesColour(112, 82, 54);
     const QColor stocking(150, 146, 140);
 
-    drawLimb(p, polyline({{-5, -40}, {-6, -5}}), 6.5, stocking);
-    drawLimb(p, polyline({{5, -40}, {6, -5}}), 6.5, stocking);
+    drawLimb(p, polyline({{-5, -40}, {-6, -5}}), 6.5, stocking, kInk);
+    drawLimb(p, polyline({{5, -40}, {6, -5}}), 6.5, stocking, kInk);
     for (qreal x : {-7.0, 8.0}) {
         QPainterPath shoe;
         shoe.addRoundedRect(QRectF(x - 6, -6, 13, 6), 3, 3);
@@ -267,9 +214,9 @@ void drawWorker(QPainter &p, QPointF feet, qreal scale, bool takesCoin, const QC
     fillAndStroke(p, breeches, breechesColour, kInk, 0.9);
 
     // the back arm, hanging, holding a hammer
-    drawLimb(p, polyline({{-11, -74}, {-15, -62}}), 7, shirt);
-    drawLimb(p, polyline({{-15, -62}, {-16, -50}}), 5.5, kSkin);
-    drawLimb(p, polyline({{-16.5, -49}, {-17, -30}}), 2.4, QColor(150, 104, 60));
+    drawLimb(p, polyline({{-11, -74}, {-15, -62}}), 7, shirt, kInk);
+    drawLimb(p, polyline({{-15, -62}, {-16, -50}}), 5.5, kSkin, kInk);
+    drawLimb(p, polyline({{-16.5, -49}, {-17, -30}}), 2.4, QColor(150, 104, 60), kInk);
     QPainterPath hammerHead;
     hammerHead.addRoundedRect(QRectF(-23, -32, 12, 5), 1.2, 1.2);
     fillAndStroke(p, hammerHead, QColor(120, 124, 130), kInk, 0.8);
@@ -312,8 +259,8 @@ void drawWorker(QPainter &p, QPointF feet, qreal scale, bool takesCoin, const QC
 
     // the front arm: held out with an open palm, or hanging
     if (takesCoin) {
-        drawLimb(p, polyline({{10, -75}, {18, -64}}), 7, shirt);
-        drawLimb(p, polyline({{18, -64}, {29, -58}}), 5.5, kSkin);
+        drawLimb(p, polyline({{10, -75}, {18, -64}}), 7, shirt, kInk);
+        drawLimb(p, polyline({{18, -64}, {29, -58}}), 5.5, kSkin, kInk);
         QPainterPath palm;
         palm.moveTo(27, -60);
         palm.cubicTo(30, -62.5, 35, -61.5, 36.5, -58.5);
@@ -322,8 +269,8 @@ void drawWorker(QPainter &p, QPointF feet, qreal scale, bool takesCoin, const QC
         fillAndStroke(p, palm, kSkin, kInk, 0.7);
         drawCoin(p, QPointF(31.5, -60.5), 2.4);
     } else {
-        drawLimb(p, polyline({{11, -75}, {15, -62}}), 7, shirt);
-        drawLimb(p, polyline({{15, -62}, {16, -50}}), 5.5, kSkin);
+        drawLimb(p, polyline({{11, -75}, {15, -62}}), 7, shirt, kInk);
+        drawLimb(p, polyline({{15, -62}, {16, -50}}), 5.5, kSkin, kInk);
         QPainterPath hand;
         hand.addEllipse(QPointF(16.3, -48.5), 3.2, 3.4);
         fillAndStroke(p, hand, kSkin, kInk, 0.7);
@@ -333,7 +280,7 @@ void drawWorker(QPainter &p, QPointF feet, qreal scale, bool takesCoin, const QC
     QPainterPath hair;
     hair.addEllipse(QPointF(-3.5, -88.5), 7.5, 8.5);
     fillAndStroke(p, hair, QColor(104, 70, 40), kInk, 0.8);
-    drawFace(p, QPointF(1.5, -88), 8.5);
+    drawThreeQuarterFace(p, QPointF(1.5, -88), 8.5, kSkin, kInk, 110, true);
     QPainterPath cap;
     cap.moveTo(-10, -91);
     cap.cubicTo(-11, -101, 4, -104, 10, -96);
@@ -357,27 +304,11 @@ void drawSmoke(QPainter &p, QPointF from, qreal size, unsigned seed)
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 9; ++i) {
         const qreal t = i / 8.0;
-        const QPointF c = from + QPointF(-t * size * 3.2, -t * size * 1.5 - size * 0.2 + unit(rng) * size * 0.2);
+        const QPointF c
+            = from + QPointF(-t * size * 3.2, -t * size * 1.5 - size * 0.2 + unit(rng) * size * 0.2);
         const qreal r = size * (0.35 + t * 0.55);
         p.setBrush(QColor(110 + int(t * 60), 106 + int(t * 60), 104 + int(t * 60), int(200 - t * 140)));
         p.drawEllipse(c, r * 1.2, r);
-    }
-    p.restore();
-}
-
-// Brick courses over `r`: mortar lines every few pixels, staggered joints.
-void drawBrickwork(QPainter &p, const QRectF &r, const QColor &brick)
-{
-    p.save();
-    p.setClipRect(r);
-    p.fillRect(r, brick);
-    p.setPen(QPen(brick.darker(135), 0.5));
-    const qreal course = 3.2;
-    int row = 0;
-    for (qreal y = r.top() + course; y < r.bottom(); y += course, ++row) {
-        p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
-        for (qreal x = r.left() + (row % 2 ? 3.5 : 0); x < r.right(); x += 7)
-            p.drawLine(QPointF(x, y - course), QPointF(x, y));
     }
     p.restore();
 }
@@ -407,7 +338,8 @@ void drawWorks(QPainter &p, const QRectF &front, int floors, qreal door, qreal c
     const qreal cw = qMin(front.width() * 0.075, 10.0);
     const QRectF chimney(
         front.left() + front.width() * chimneyAt - cw / 2, front.top() - chimneyHeight, cw, chimneyHeight);
-    drawBrickwork(p, chimney, kBrick.darker(108));
+    const QColor chimneyBrick = kBrick.darker(108);
+    drawBrickwork(p, chimney, chimneyBrick, QPen(chimneyBrick.darker(135), 0.5), 3.2, 7, false);
     p.setPen(QPen(kInk, 0.8));
     p.setBrush(Qt::NoBrush);
     p.drawRect(chimney);
@@ -426,7 +358,7 @@ void drawWorks(QPainter &p, const QRectF &front, int floors, qreal door, qreal c
     rg.setColorAt(1, QColor(60, 64, 76));
     fillAndStroke(p, roof, rg, kInk, 0.9);
 
-    drawBrickwork(p, front, kBrick);
+    drawBrickwork(p, front, kBrick, QPen(kBrick.darker(135), 0.5), 3.2, 7, false);
     p.setPen(QPen(kInk, 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawRect(front);
@@ -445,8 +377,8 @@ void drawWorks(QPainter &p, const QRectF &front, int floors, qreal door, qreal c
             drawWindow(p, w);
         }
     // the arched door of the ground floor
-    const QRectF d(front.left() + doorCell * cell + cell * 0.12, front.bottom() - rowH * 0.86, cell * 0.76,
-        rowH * 0.86);
+    const QRectF d(
+        front.left() + doorCell * cell + cell * 0.12, front.bottom() - rowH * 0.86, cell * 0.76, rowH * 0.86);
     QPainterPath arch;
     arch.moveTo(d.bottomLeft());
     arch.lineTo(d.left(), d.top() + d.width() / 2);
@@ -470,8 +402,8 @@ void paintLandscape(QPainter &p, const QRectF &r, qreal horizon, qreal ground)
     hills.moveTo(r.left(), horizon);
     hills.cubicTo(r.left() + r.width() * 0.2, horizon - 22, r.left() + r.width() * 0.35, horizon - 6,
         r.left() + r.width() * 0.5, horizon - 14);
-    hills.cubicTo(r.left() + r.width() * 0.7, horizon - 26, r.left() + r.width() * 0.85, horizon - 8, r.right(),
-        horizon - 16);
+    hills.cubicTo(r.left() + r.width() * 0.7, horizon - 26, r.left() + r.width() * 0.85, horizon - 8,
+        r.right(), horizon - 16);
     hills.lineTo(r.right(), ground);
     hills.lineTo(r.left(), ground);
     hills.closeSubpath();
@@ -488,7 +420,8 @@ void paintLandscape(QPainter &p, const QRectF &r, qreal horizon, qreal ground)
 // A tree of round leafy masses on a trunk, standing at `foot`.
 void drawTree(QPainter &p, QPointF foot, qreal height)
 {
-    drawLimb(p, polyline({foot, foot + QPointF(0, -height * 0.55)}), height * 0.09, QColor(110, 80, 50));
+    drawLimb(
+        p, polyline({foot, foot + QPointF(0, -height * 0.55)}), height * 0.09, QColor(110, 80, 50), kInk);
     const QPointF c = foot + QPointF(0, -height * 0.68);
     const qreal r = height * 0.3;
     QPainterPath crown;
@@ -508,9 +441,7 @@ void drawTree(QPainter &p, QPointF foot, qreal height)
 
 void drawWagesScene(QPainter &p, const QSizeF &size)
 {
-    const QRectF all(QPointF(0, 0), size);
-    paintParchment(p, all, 113);
-    drawDoubleFrame(p, all, QColor(125, 85, 40));
+    paintPage(p, size, 113);
 
     const QRectF scene(14, 14, size.width() - 28, 180);
     QPainterPath clip;
@@ -601,9 +532,7 @@ void drawStrongbox(QPainter &p, QPointF foot, qreal w)
 
 void drawWorksScene(QPainter &p, const QSizeF &size)
 {
-    const QRectF all(QPointF(0, 0), size);
-    paintParchment(p, all, 241);
-    drawDoubleFrame(p, all, QColor(125, 85, 40));
+    paintPage(p, size, 241);
 
     const QRectF scene(12, 12, size.width() - 24, 116);
     QPainterPath clip;
@@ -622,7 +551,8 @@ void drawWorksScene(QPainter &p, const QSizeF &size)
     QPainterPath plank;
     plank.addRoundedRect(board, 1.5, 1.5);
     fillAndStroke(p, plank, QColor(238, 224, 188), kInk, 0.9);
-    drawCaption(p, board.translated(0, 0.3), QStringLiteral("МАНУФАКТУРА"), serifFont(9, true), QColor(110, 30, 20));
+    drawCaption(
+        p, board.translated(0, 0.3), QStringLiteral("МАНУФАКТУРА"), serifFont(9, true), QColor(110, 30, 20));
     // the road to the door
     QPainterPath road;
     road.moveTo(97, 110);

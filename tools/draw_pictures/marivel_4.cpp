@@ -17,53 +17,11 @@ using namespace drawing;
 const QColor kInk(58, 40, 26);
 const QColor kSkin(238, 200, 168);
 
-QPainterPath polyline(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    bool first = true;
-    for (const QPointF &pt : points) {
-        if (first)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-        first = false;
-    }
-    return path;
-}
-
-// A limb or sleeve along `path`, `width` thick, filled and outlined.
-void drawLimb(QPainter &p, const QPainterPath &path, qreal width, const QColor &fill, const QColor &line = kInk)
-{
-    fillAndStroke(p, strokeArea(path, width), fill, line, 0.9);
-}
-
 QPainterPath ellipsePath(QPointF c, qreal rx, qreal ry)
 {
     QPainterPath e;
     e.addEllipse(c, rx, ry);
     return e;
-}
-
-// A face in three-quarter view turned towards +x.
-void drawFace(QPainter &p, QPointF centre, qreal r)
-{
-    fillAndStroke(p, ellipsePath(centre, r * 0.92, r), kSkin, kInk, 0.9);
-    QPainterPath nose;
-    nose.moveTo(centre + QPointF(r * 0.80, -r * 0.25));
-    nose.quadTo(centre + QPointF(r * 1.18, r * 0.12), centre + QPointF(r * 0.78, r * 0.18));
-    fillAndStroke(p, nose, kSkin, kInk, 0.8);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawEllipse(centre + QPointF(r * 0.45, -r * 0.18), r * 0.11, r * 0.13);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kInk, 0.7, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(centre + QPointF(r * 0.28, -r * 0.40), centre + QPointF(r * 0.62, -r * 0.36));
-    QRadialGradient cheek(centre + QPointF(r * 0.30, r * 0.22), r * 0.35);
-    cheek.setColorAt(0, QColor(225, 120, 110, 100));
-    cheek.setColorAt(1, QColor(225, 120, 110, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(cheek);
-    p.drawEllipse(centre + QPointF(r * 0.30, r * 0.22), r * 0.35, r * 0.35);
 }
 
 // ---------------------------------------------------------------------------
@@ -82,20 +40,19 @@ void drawRoundhead(QPainter &p, QPointF feet, qreal scale)
     const QColor red(170, 44, 36);
     const QColor steel(168, 172, 180);
 
-    drawLimb(p, polyline({{-5, -38}, {-6, -6}}), 6.5, QColor(206, 198, 184));
-    drawLimb(p, polyline({{5, -38}, {6, -6}}), 6.5, QColor(206, 198, 184));
-    for (qreal x : {-7.0, 8.0})
-        fillAndStroke(p, [x] {
-            QPainterPath shoe;
-            shoe.addRoundedRect(QRectF(x - 6, -6, 13, 6), 3, 3);
-            return shoe;
-        }(), QColor(40, 32, 28), kInk, 0.8);
+    drawLimb(p, polyline({{-5, -38}, {-6, -6}}), 6.5, QColor(206, 198, 184), kInk);
+    drawLimb(p, polyline({{5, -38}, {6, -6}}), 6.5, QColor(206, 198, 184), kInk);
+    for (qreal x : {-7.0, 8.0}) {
+        QPainterPath shoe;
+        shoe.addRoundedRect(QRectF(x - 6, -6, 13, 6), 3, 3);
+        fillAndStroke(p, shoe, QColor(40, 32, 28), kInk, 0.8);
+    }
     QPainterPath breeches;
     breeches.addRoundedRect(QRectF(-10, -55, 20, 19), 4, 4);
     fillAndStroke(p, breeches, QColor(112, 112, 120), kInk, 0.9);
 
     // sword in its scabbard behind the left hip
-    drawLimb(p, polyline({{-12, -50}, {-21, -20}}), 2.6, QColor(80, 56, 36));
+    drawLimb(p, polyline({{-12, -50}, {-21, -20}}), 2.6, QColor(80, 56, 36), kInk);
 
     // coat skirts and body
     QPainterPath coat;
@@ -115,7 +72,7 @@ void drawRoundhead(QPainter &p, QPointF feet, qreal scale)
     p.drawLine(QPointF(0, -55), QPointF(0, -36));
 
     // the back arm at his side
-    drawLimb(p, polyline({{-12, -76}, {-16, -63}, {-17, -51}}), 7.5, red);
+    drawLimb(p, polyline({{-12, -76}, {-16, -63}, {-17, -51}}), 7.5, red, kInk);
     fillAndStroke(p, ellipsePath(QPointF(-17, -48), 3.2, 3.4), kSkin, kInk, 0.7);
 
     // breastplate and tassets
@@ -146,20 +103,20 @@ void drawRoundhead(QPainter &p, QPointF feet, qreal scale)
         p.drawLine(QPointF(side * 1.5, -50), QPointF(side * 11.5, -51.5));
     }
     // the buff baldric across the breast, the sword's hilt at the hip
-    drawLimb(p, polyline({{9, -78}, {-11, -53}}), 3.2, QColor(204, 168, 110));
-    drawLimb(p, polyline({{-12, -51}, {-8, -57}}), 1.8, QColor(90, 90, 96));
+    drawLimb(p, polyline({{9, -78}, {-11, -53}}), 3.2, QColor(204, 168, 110), kInk);
+    drawLimb(p, polyline({{-12, -51}, {-8, -57}}), 1.8, QColor(90, 90, 96), kInk);
     p.setPen(QPen(kInk, 1.1, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(-13.5, -55), QPointF(-7, -52));
 
     // the pike, held upright in front of him
-    drawLimb(p, polyline({{21, -2}, {30, -190}}), 2.0, QColor(150, 110, 66));
+    drawLimb(p, polyline({{21, -2}, {30, -190}}), 2.0, QColor(150, 110, 66), kInk);
     QPainterPath pikeHead;
     pikeHead.moveTo(30.1, -190);
     pikeHead.lineTo(28.6, -181);
     pikeHead.lineTo(31.2, -181);
     pikeHead.closeSubpath();
     fillAndStroke(p, pikeHead, steel, kInk, 0.6);
-    drawLimb(p, polyline({{12, -76}, {18, -66}, {22.5, -60}}), 7.5, red);
+    drawLimb(p, polyline({{12, -76}, {18, -66}, {22.5, -60}}), 7.5, red, kInk);
     fillAndStroke(p, ellipsePath(QPointF(23.6, -58), 3.4, 3.4), kSkin, kInk, 0.7);
 
     // plain white falling band at the neck
@@ -172,7 +129,7 @@ void drawRoundhead(QPainter &p, QPointF feet, qreal scale)
     fillAndStroke(p, band, QColor(248, 246, 238), kInk, 0.7);
 
     // head and helmet: a rounded skull, a peak with one bar, a neck guard
-    drawFace(p, QPointF(1.5, -88), 8.5);
+    drawThreeQuarterFace(p, QPointF(1.5, -88), 8.5, kSkin, kInk, 100, false);
     QPainterPath guard;
     guard.moveTo(-8, -93);
     guard.cubicTo(-12, -88, -13, -84, -13, -79);
@@ -197,7 +154,7 @@ void drawRoundhead(QPainter &p, QPointF feet, qreal scale)
     peak.lineTo(4, -92.5);
     peak.closeSubpath();
     fillAndStroke(p, peak, sg, kInk, 0.8);
-    drawLimb(p, polyline({{14, -92}, {13, -80}}), 1.3, steel);
+    drawLimb(p, polyline({{14, -92}, {13, -80}}), 1.3, steel, kInk);
     p.restore();
 }
 
@@ -212,8 +169,8 @@ void drawCavalier(QPainter &p, QPointF feet, qreal scale)
     const QColor leather(128, 88, 52);
 
     // legs in tall boots, their wide tops turned down
-    drawLimb(p, polyline({{-5, -40}, {-6, -6}}), 7.0, leather);
-    drawLimb(p, polyline({{5, -40}, {6, -6}}), 7.0, leather);
+    drawLimb(p, polyline({{-5, -40}, {-6, -6}}), 7.0, leather, kInk);
+    drawLimb(p, polyline({{5, -40}, {6, -6}}), 7.0, leather, kInk);
     for (qreal x : {-6.0, 6.0}) {
         QPainterPath top;
         top.moveTo(x - 6.5, -30);
@@ -222,18 +179,16 @@ void drawCavalier(QPainter &p, QPointF feet, qreal scale)
         top.lineTo(x + 6.5, -30);
         top.closeSubpath();
         fillAndStroke(p, top, leather.lighter(118), kInk, 0.8);
-        fillAndStroke(p, [x] {
-            QPainterPath sole;
-            sole.addRoundedRect(QRectF(x - 6, -6, 14, 6), 3, 3);
-            return sole;
-        }(), leather.darker(130), kInk, 0.8);
+        QPainterPath sole;
+        sole.addRoundedRect(QRectF(x - 6, -6, 14, 6), 3, 3);
+        fillAndStroke(p, sole, leather.darker(130), kInk, 0.8);
     }
     QPainterPath breeches;
     breeches.addRoundedRect(QRectF(-10, -56, 20, 16), 4, 4);
     fillAndStroke(p, breeches, QColor(96, 104, 128), kInk, 0.9);
 
     // the back arm akimbo
-    drawLimb(p, polyline({{-12, -76}, {-21, -64}, {-13, -56}}), 7.5, doublet);
+    drawLimb(p, polyline({{-12, -76}, {-21, -64}, {-13, -56}}), 7.5, doublet, kInk);
     fillAndStroke(p, ellipsePath(QPointF(-12, -56), 3.2, 3.2), kSkin, kInk, 0.7);
 
     // doublet with short skirts
@@ -255,9 +210,9 @@ void drawCavalier(QPainter &p, QPointF feet, qreal scale)
     for (qreal y = -74; y < -56; y += 4.5)
         p.drawEllipse(QPointF(1, y), 0.9, 0.9);
     // the red sash over the shoulder, knotted at the hip
-    drawLimb(p, polyline({{10, -78}, {-10, -54}}), 4.2, QColor(196, 40, 44));
-    drawLimb(p, polyline({{-10, -54}, {-13, -44}}), 2.8, QColor(196, 40, 44));
-    drawLimb(p, polyline({{-9, -54}, {-8, -43}}), 2.8, QColor(176, 34, 40));
+    drawLimb(p, polyline({{10, -78}, {-10, -54}}), 4.2, QColor(196, 40, 44), kInk);
+    drawLimb(p, polyline({{-10, -54}, {-13, -44}}), 2.8, QColor(196, 40, 44), kInk);
+    drawLimb(p, polyline({{-9, -54}, {-8, -43}}), 2.8, QColor(176, 34, 40), kInk);
 
     // lace falling collar over the shoulders
     QPainterPath collar;
@@ -272,12 +227,12 @@ void drawCavalier(QPainter &p, QPointF feet, qreal scale)
     fillAndStroke(p, collar, QColor(250, 248, 240), kInk, 0.7);
 
     // the sword arm, raised
-    drawLimb(p, polyline({{12, -77}, {22, -84}, {28, -96}}), 7.5, doublet);
+    drawLimb(p, polyline({{12, -77}, {22, -84}, {28, -96}}), 7.5, doublet, kInk);
     QPainterPath cuff;
     cuff.addEllipse(QPointF(27.3, -94.5), 3.6, 2.4);
     fillAndStroke(p, cuff, QColor(250, 248, 240), kInk, 0.7);
     drawLimb(p, polyline({{29.5, -100}, {47, -150}}), 1.7, QColor(214, 218, 226), QColor(70, 70, 80));
-    drawLimb(p, polyline({{25, -101}, {34, -98}}), 1.8, QColor(214, 172, 70)); // cross-guard
+    drawLimb(p, polyline({{25, -101}, {34, -98}}), 1.8, QColor(214, 172, 70), kInk); // cross-guard
     fillAndStroke(p, ellipsePath(QPointF(29.3, -99.5), 3.2, 3.2), kSkin, kInk, 0.7);
 
     // long curls, the face with moustache and a pointed beard
@@ -287,7 +242,7 @@ void drawCavalier(QPainter &p, QPointF feet, qreal scale)
     hair.addEllipse(QPointF(-6, -76.5), 5, 5);
     hair.addEllipse(QPointF(-1, -76), 4, 4.5);
     fillAndStroke(p, hair.simplified(), QColor(92, 58, 32), kInk, 0.8);
-    drawFace(p, QPointF(1.5, -88), 8.5);
+    drawThreeQuarterFace(p, QPointF(1.5, -88), 8.5, kSkin, kInk, 100, false);
     p.setPen(QPen(QColor(92, 58, 32), 1.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(6.5, -84.2), QPointF(10.5, -84.6));
     QPainterPath beard;
@@ -381,9 +336,7 @@ void drawGunSmoke(QPainter &p, QPointF from, QPointF to, qreal size, unsigned se
 
 void drawCivilWar(QPainter &p, const QSizeF &size)
 {
-    const QRectF all(QPointF(0, 0), size);
-    paintParchment(p, all, 1642);
-    drawDoubleFrame(p, all, QColor(125, 85, 40));
+    paintPage(p, size, 1642);
 
     const QRectF scene(13, 13, size.width() - 26, 166);
     QPainterPath clip;
@@ -495,8 +448,8 @@ void drawBanquetingHouse(QPainter &p, const QRectF &front)
     inked(p, rectPath(front), kLight, 1.0);
     const int bays = 7;
     const qreal bay = front.width() / bays;
-    const qreal base = front.bottom() - front.height() * 0.28;  // top of the ground floor
-    const qreal upper = front.top() + front.height() * 0.36;    // the band between the storeys
+    const qreal base = front.bottom() - front.height() * 0.28; // top of the ground floor
+    const qreal upper = front.top() + front.height() * 0.36; // the band between the storeys
     const qreal cornice = front.top() + front.height() * 0.08;
 
     // ground floor courses
@@ -617,7 +570,7 @@ void drawHeadsman(QPainter &p, QPointF at, qreal scale)
     inked(p, body, kDark, 1.2);
     hatch(p, body, 70, 2.2, 0.9);
     p.setPen(QPen(kEngravingInk, 2.0));
-    p.drawLine(QPointF(-13.5, -48), QPointF(13.5, -48));  // belt
+    p.drawLine(QPointF(-13.5, -48), QPointF(13.5, -48)); // belt
     // both arms up to the haft
     drawLimb(p, polyline({{-10, -76}, {-16, -96}, {-12, -116}}), 7.5, kDark, kEngravingInk);
     drawLimb(p, polyline({{10, -76}, {6, -98}, {-2, -118}}), 7.5, kDark, kEngravingInk);
@@ -630,7 +583,7 @@ void drawHeadsman(QPainter &p, QPointF at, qreal scale)
     // its edge turned towards the block
     const QPointF grip(-18, -112), end(20, -150);
     const QPointF along = (end - grip) / QLineF(grip, end).length();
-    const QPointF edgeward(along.y(), -along.x());  // up and forward (-x), the way it will swing
+    const QPointF edgeward(along.y(), -along.x()); // up and forward (-x), the way it will swing
     p.setPen(QPen(kEngravingInk, 3.4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(grip, end);
     p.setPen(QPen(kMid, 1.6, Qt::SolidLine, Qt::RoundCap));
@@ -709,9 +662,9 @@ void drawBishop(QPainter &p, QPointF feet, qreal scale)
     p.setPen(QPen(kEngravingInk, 0.6));
     p.drawLine(QPointF(20, -57), QPointF(26, -58));
     p.drawLine(QPointF(20, -54), QPointF(26, -55));
-    inked(p, rectPath(QRectF(-5, -80, 10, 6)), QColor(250, 244, 226), 0.8);  // bands
+    inked(p, rectPath(QRectF(-5, -80, 10, 6)), QColor(250, 244, 226), 0.8); // bands
     inked(p, ellipsePath(QPointF(1, -89), 8, 9), kLight, 1.0);
-    inked(p, rectPath(QRectF(-8, -102, 17, 6)), kDark, 1.0);  // square cap
+    inked(p, rectPath(QRectF(-8, -102, 17, 6)), kDark, 1.0); // square cap
     p.setPen(QPen(kEngravingInk, 1.0));
     p.drawLine(QPointF(4, -90), QPointF(7, -90));
     p.restore();
@@ -796,14 +749,14 @@ void drawExecution(QPainter &p, const QSizeF &size)
     drawHalberdier(p, QPointF(240, deck - 2.5), s, -1);
     drawBishop(p, QPointF(72, deck - 2.5), s);
     drawKneelingKing(p, QPointF(106, deck - 2.5), s);
-    inked(p, rectPath(QRectF(121, deck - 9, 14, 6.5)), kMid, 0.7);  // the block
+    inked(p, rectPath(QRectF(121, deck - 9, 14, 6.5)), kMid, 0.7); // the block
     hatch(p, rectPath(QRectF(121, deck - 9, 14, 6.5)), 30, 1.1, 0.35);
     drawHeadsman(p, QPointF(158, deck - 2.5), s);
     {
         p.save();
         p.translate(204, deck - 2.5);
         p.scale(-s, s);
-        drawBishop(p, QPointF(0, 0), 1.0);  // the helper, masked like his master
+        drawBishop(p, QPointF(0, 0), 1.0); // the helper, masked like his master
         inked(p, ellipsePath(QPointF(1, -89), 8, 9), kDark, 1.0);
         p.setPen(QPen(kLight, 1.6, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(3, -90), QPointF(7, -90));
@@ -820,12 +773,13 @@ void drawExecution(QPainter &p, const QSizeF &size)
     for (int row = 0; row < 4; ++row) {
         const qreal base = 160 + row * 9;
         const qreal h = 15 + row * 3.5;
-        for (qreal x = scene.left() - 4 + unit(rng) * 6; x < scene.right() + 6; x += h * 0.3 + unit(rng) * 2.5) {
+        for (qreal x = scene.left() - 4 + unit(rng) * 6; x < scene.right() + 6;
+             x += h * 0.3 + unit(rng) * 2.5) {
             const qreal r = unit(rng);
             if (r < 0.14)
                 drawGuard(p, QPointF(x, base + unit(rng) * 2), h, (unit(rng) - 0.5) * 3);
             else
-                drawBystander(p, QPointF(x, base + unit(rng) * 2), h, r < 0.6, r > 0.82);
+                drawBystander(p, QPointF(x, base + unit(rng) * 2), h, r<0.6, r> 0.82);
         }
     }
     p.restore();

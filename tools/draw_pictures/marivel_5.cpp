@@ -665,12 +665,8 @@ void drawClaraSerena(QPainter &p, const QSizeF &size)
         const QPointF at(
             canvas.left() + unit(rng) * canvas.width(), canvas.top() + unit(rng) * canvas.height());
         const qreal r = 8 + unit(rng) * 16;
-        QRadialGradient patch(at, r);
         const QColor tone = unit(rng) < 0.5 ? QColor(150, 130, 90, 34) : QColor(20, 16, 10, 40);
-        patch.setColorAt(0.0, tone);
-        patch.setColorAt(1.0, QColor(tone.red(), tone.green(), tone.blue(), 0));
-        p.setBrush(patch);
-        p.drawEllipse(at, r, r);
+        paintGlow(p, at, r, tone);
     }
 
     const qreal cx = canvas.center().x() + 1;
@@ -775,20 +771,10 @@ void drawClaraSerena(QPainter &p, const QSizeF &size)
     turned.setColorAt(1.0, QColor(170, 106, 84, 130));
     p.setBrush(turned);
     p.drawRect(face.boundingRect());
-    for (int s : {-1, 1}) {
-        const QPointF cheek(fx + s * 17, cy + 14);
-        QRadialGradient blush(cheek, 14);
-        blush.setColorAt(0.0, QColor(238, 116, 106, 130));
-        blush.setColorAt(1.0, QColor(238, 116, 106, 0));
-        p.setBrush(blush);
-        p.drawEllipse(cheek, 14, 14);
-    }
+    for (int s : {-1, 1})
+        paintGlow(p, QPointF(fx + s * 17, cy + 14), 14, QColor(238, 116, 106, 130));
     // the light on the high forehead
-    QRadialGradient shine(QPointF(fx - 4, cy - 24), 12);
-    shine.setColorAt(0.0, QColor(255, 250, 240, 120));
-    shine.setColorAt(1.0, QColor(255, 250, 240, 0));
-    p.setBrush(shine);
-    p.drawEllipse(QPointF(fx - 4, cy - 24), 12, 9);
+    paintGlow(p, QPointF(fx - 4, cy - 24), 12, QColor(255, 250, 240, 120), 12, 9);
     p.restore();
     // the soft hairline with fine wisps
     p.setBrush(Qt::NoBrush);

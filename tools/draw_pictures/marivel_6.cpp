@@ -79,12 +79,9 @@ void drawTower(QPainter &p, qreal cx, qreal top, qreal bottom, qreal radius)
         p.drawLine(QPointF(x, top + 13), QPointF(x + 1.2, top + 16));
     for (int i = 0; i < 4; ++i) {
         const qreal w = 2 * pr / 7;
-        const QRectF merlon(cx - pr + (2 * i) * w, top - 1, w, 5.5);
-        fillAndStroke(p, [&] {
-            QPainterPath m;
-            m.addRect(merlon);
-            return m;
-        }(), stone, line, 0.7);
+        QPainterPath merlon;
+        merlon.addRect(QRectF(cx - pr + (2 * i) * w, top - 1, w, 5.5));
+        fillAndStroke(p, merlon, stone, line, 0.7);
     }
 
     // narrow windows
@@ -146,7 +143,8 @@ void drawInsurgent(QPainter &p, qreal x, qreal base, qreal h, QColor coat, int h
 
     // the arms: one raised with what it carries, one down
     const QPointF shoulder(x + h * 0.11, shoulderY + 1);
-    const QPointF hand = armUp ? shoulder + QPointF(h * 0.12, -h * 0.3) : shoulder + QPointF(h * 0.1, h * 0.22);
+    const QPointF hand
+        = armUp ? shoulder + QPointF(h * 0.12, -h * 0.3) : shoulder + QPointF(h * 0.1, h * 0.22);
     p.setPen(QPen(coat.darker(115), h * 0.07, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(shoulder, hand);
     p.drawLine(QPointF(x - h * 0.11, shoulderY + 1), QPointF(x - h * 0.16, shoulderY + h * 0.25));
@@ -239,7 +237,8 @@ void drawInsurgent(QPainter &p, qreal x, qreal base, qreal h, QColor coat, int h
     } else { // a round hat
         p.setBrush(QColor(58, 50, 44));
         p.drawEllipse(head + QPointF(0, -headR * 0.6), headR * 1.6, headR * 0.45);
-        p.drawRoundedRect(QRectF(head.x() - headR * 0.8, head.y() - headR * 1.7, headR * 1.6, headR * 1.2), 2, 2);
+        p.drawRoundedRect(
+            QRectF(head.x() - headR * 0.8, head.y() - headR * 1.7, headR * 1.6, headR * 1.2), 2, 2);
     }
 }
 
@@ -324,8 +323,8 @@ void drawBastille(QPainter &p, const QSizeF &size)
     p.setBrush(QColor(150, 154, 166));
     QPainterPath roofs;
     roofs.moveTo(0, 170);
-    const qreal roofline[][2] = {{0, 120}, {14, 112}, {26, 120}, {26, 108}, {40, 100}, {54, 108}, {54, 118},
-        {64, 114}, {64, 170}};
+    const qreal roofline[][2]
+        = {{0, 120}, {14, 112}, {26, 120}, {26, 108}, {40, 100}, {54, 108}, {54, 118}, {64, 114}, {64, 170}};
     for (const auto &pt : roofline)
         roofs.lineTo(pt[0], pt[1]);
     roofs.closeSubpath();
@@ -394,7 +393,8 @@ void drawBastille(QPainter &p, const QSizeF &size)
     p.setPen(QPen(QColor(80, 58, 36), 0.6));
     for (int i = 1; i < 5; ++i) {
         const qreal t = i / 5.0;
-        p.drawLine(lerp(QPointF(158, base), QPointF(150, 186), t), lerp(QPointF(176, base), QPointF(184, 186), t));
+        p.drawLine(
+            lerp(QPointF(158, base), QPointF(150, 186), t), lerp(QPointF(176, base), QPointF(184, 186), t));
     }
     p.setPen(QPen(QColor(40, 36, 34), 0.9, Qt::DotLine));
     p.drawLine(QPointF(157, 132), QPointF(151, 185));
@@ -416,7 +416,8 @@ void drawBastille(QPainter &p, const QSizeF &size)
             const qreal h = 12 + 8 * (1 - std::abs(i - 3) / 3.0) + jitter(rng) * 2;
             QPainterPath flame;
             flame.moveTo(x - 3.5, cart.y() - 4);
-            flame.cubicTo(x - 4, cart.y() - h * 0.5, x + jitter(rng) * 2, cart.y() - h * 0.8, x + 0.8, cart.y() - h);
+            flame.cubicTo(
+                x - 4, cart.y() - h * 0.5, x + jitter(rng) * 2, cart.y() - h * 0.8, x + 0.8, cart.y() - h);
             flame.cubicTo(x + 2, cart.y() - h * 0.6, x + 4, cart.y() - h * 0.4, x + 3.5, cart.y() - 4);
             flame.closeSubpath();
             QLinearGradient fl(0, cart.y() - 4, 0, cart.y() - h);
@@ -458,19 +459,20 @@ void drawBastille(QPainter &p, const QSizeF &size)
         Carries carries;
         bool armUp;
     };
-    const Figure back[] = {{92, 186, 20, 2, 0, Carries::Pike, true}, {104, 185, 21, 0, 1, Carries::Musket, true},
-        {118, 187, 20, 6, 3, Carries::Pike, true}, {130, 186, 21, 1, 0, Carries::Axe, true},
-        {142, 188, 20, 4, 1, Carries::Pike, true}, {196, 190, 20, 2, 0, Carries::Musket, true},
-        {210, 189, 21, 5, 2, Carries::Pike, true}, {226, 190, 20, 0, 1, Carries::Pike, true},
-        {242, 189, 21, 1, 3, Carries::Musket, true}, {258, 190, 20, 3, 0, Carries::Pike, true},
-        {274, 189, 21, 6, 1, Carries::Axe, true}, {290, 190, 20, 2, 2, Carries::Pike, true},
-        {162, 181, 16, 0, 1, Carries::Pike, true}, {172, 180, 15, 3, 0, Carries::Axe, true}};
-    const Figure front[] = {{78, 199, 28, 5, 1, Carries::Pike, true}, {98, 201, 29, 0, 0, Carries::Banner, true},
-        {118, 200, 28, 3, 2, Carries::Musket, true}, {140, 202, 29, 1, 1, Carries::Pike, true},
-        {170, 203, 30, 6, 0, Carries::Pike, true}, {190, 201, 28, 4, 3, Carries::Axe, true},
-        {212, 203, 29, 0, 1, Carries::Musket, true}, {234, 202, 28, 2, 0, Carries::Pike, true},
-        {256, 203, 30, 5, 2, Carries::Pike, true}, {280, 202, 29, 1, 1, Carries::Musket, true},
-        {8, 203, 29, 0, 0, Carries::Nothing, false}};
+    const Figure back[]
+        = {{92, 186, 20, 2, 0, Carries::Pike, true}, {104, 185, 21, 0, 1, Carries::Musket, true},
+            {118, 187, 20, 6, 3, Carries::Pike, true}, {130, 186, 21, 1, 0, Carries::Axe, true},
+            {142, 188, 20, 4, 1, Carries::Pike, true}, {196, 190, 20, 2, 0, Carries::Musket, true},
+            {210, 189, 21, 5, 2, Carries::Pike, true}, {226, 190, 20, 0, 1, Carries::Pike, true},
+            {242, 189, 21, 1, 3, Carries::Musket, true}, {258, 190, 20, 3, 0, Carries::Pike, true},
+            {274, 189, 21, 6, 1, Carries::Axe, true}, {290, 190, 20, 2, 2, Carries::Pike, true},
+            {162, 181, 16, 0, 1, Carries::Pike, true}, {172, 180, 15, 3, 0, Carries::Axe, true}};
+    const Figure front[] = {{78, 199, 28, 5, 1, Carries::Pike, true},
+        {98, 201, 29, 0, 0, Carries::Banner, true}, {118, 200, 28, 3, 2, Carries::Musket, true},
+        {140, 202, 29, 1, 1, Carries::Pike, true}, {170, 203, 30, 6, 0, Carries::Pike, true},
+        {190, 201, 28, 4, 3, Carries::Axe, true}, {212, 203, 29, 0, 1, Carries::Musket, true},
+        {234, 202, 28, 2, 0, Carries::Pike, true}, {256, 203, 30, 5, 2, Carries::Pike, true},
+        {280, 202, 29, 1, 1, Carries::Musket, true}, {8, 203, 29, 0, 0, Carries::Nothing, false}};
     for (const Figure &f : back)
         drawInsurgent(p, f.x, f.base, f.h, coats[f.coat].darker(118), f.hat, f.carries, f.armUp);
     for (const Figure &f : front)
@@ -504,12 +506,14 @@ void drawCurl(QPainter &p, QPointF centre, qreal halfWidth, qreal halfHeight)
     powder.setColorAt(0.7, QColor(214, 214, 210));
     powder.setColorAt(1.0, QColor(170, 170, 168));
     QPainterPath curl;
-    curl.addRoundedRect(QRectF(centre.x() - halfWidth, centre.y() - halfHeight, 2 * halfWidth, 2 * halfHeight),
-        halfHeight, halfHeight);
+    curl.addRoundedRect(
+        QRectF(centre.x() - halfWidth, centre.y() - halfHeight, 2 * halfWidth, 2 * halfHeight), halfHeight,
+        halfHeight);
     fillAndStroke(p, curl, powder, QColor(130, 130, 128), 0.7);
     p.setPen(QPen(QColor(150, 150, 148), 0.6));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(centre.x() - halfWidth * 0.8, centre.y() - halfHeight * 0.6, halfWidth * 1.6, halfHeight * 1.3),
+    p.drawArc(QRectF(centre.x() - halfWidth * 0.8, centre.y() - halfHeight * 0.6, halfWidth * 1.6,
+                  halfHeight * 1.3),
         200 * 16, 140 * 16);
 }
 
@@ -643,14 +647,9 @@ void drawRobespierre(QPainter &p, const QSizeF &size)
     skin.setColorAt(0.7, QColor(236, 198, 170));
     skin.setColorAt(1.0, QColor(206, 158, 130));
     fillAndStroke(p, face, skin, QColor(150, 104, 80), 0.8);
-    for (int side : {-1, 1}) {
-        QRadialGradient cheek(QPointF(cx + side * 12, 99), 7);
-        cheek.setColorAt(0.0, QColor(224, 136, 116, 70));
-        cheek.setColorAt(1.0, QColor(224, 136, 116, 0));
-        p.setBrush(cheek);
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QPointF(cx + side * 12, 99), 7, 7);
-    }
+    p.setPen(Qt::NoPen);
+    for (int side : {-1, 1})
+        paintGlow(p, QPointF(cx + side * 12, 99), 7, QColor(224, 136, 116, 70));
     // the eyes under light brows, calm and watchful
     for (int side : {-1, 1}) {
         const QPointF eye(cx + side * 9, 86);
@@ -764,13 +763,13 @@ void drawRobespierre(QPainter &p, const QSizeF &size)
     p.drawEllipse(oval.adjusted(-2.6, -2.6, 2.6, 2.6));
 
     // the name and the years of his life
-    drawCaption(p, QRectF(8, 182, size.width() - 16, 22), QStringLiteral("М. Робеспьер"), serifFont(16, true, true),
-        QColor(90, 30, 24));
-    drawCaption(p, QRectF(8, 202, size.width() - 16, 14), QStringLiteral("1758–1794"), serifFont(12, false, true),
-        QColor(90, 60, 36));
+    drawCaption(p, QRectF(8, 182, size.width() - 16, 22), QStringLiteral("М. Робеспьер"),
+        serifFont(16, true, true), QColor(90, 30, 24));
+    drawCaption(p, QRectF(8, 202, size.width() - 16, 14), QStringLiteral("1758–1794"),
+        serifFont(12, false, true), QColor(90, 60, 36));
 }
 
-const RegisterPictures registered{{
+const RegisterPictures registered {{
     {"tests/marivel_6/title.jpg", 303, 227, drawBastille},
     {"tests/marivel_6/results.jpg", 163, 227, drawRobespierre},
 }};

@@ -64,7 +64,8 @@ void drawShip(QPainter &p, QPointF waterline, qreal scale)
     // square sails bellied by the wind, shaded with hatching
     const struct {
         qreal x, top, bottom, half;
-    } sails[] = {{1, -42, -28, 10}, {1, -26, -10, 12}, {13, -30, -19, 7}, {13, -17, -9, 8}, {-12, -32, -20, 7}};
+    } sails[]
+        = {{1, -42, -28, 10}, {1, -26, -10, 12}, {13, -30, -19, 7}, {13, -17, -9, 8}, {-12, -32, -20, 7}};
     for (const auto &s : sails) {
         QPainterPath sail;
         sail.moveTo(s.x - s.half, s.top);
@@ -117,8 +118,8 @@ void drawLanding(QPainter &p, const QRectF &v)
     const qreal horizon = v.top() + v.height() * 0.6;
 
     // the sky: fine horizontal lines, closer together towards the top, broken by clouds
-    const QRectF clouds[] = {QRectF(v.left() + 14, v.top() + 8, 46, 14), QRectF(v.left() + 96, v.top() + 4, 58, 16),
-        QRectF(v.left() + 60, v.top() + 22, 40, 10)};
+    const QRectF clouds[] = {QRectF(v.left() + 14, v.top() + 8, 46, 14),
+        QRectF(v.left() + 96, v.top() + 4, 58, 16), QRectF(v.left() + 60, v.top() + 22, 40, 10)};
     for (qreal y = v.top() + 1; y < horizon; y += 1.0 + (y - v.top()) * 0.035) {
         const qreal strength = 0.75 - 0.45 * (y - v.top()) / (horizon - v.top());
         QPainterPath line;
@@ -307,7 +308,8 @@ void drawStamp(QPainter &p, const QSizeF &size)
 
     // the side columns with the two years
     const qreal colW = 24;
-    const QRectF leftCol(design.left() + 4, topBand.bottom() + 3, colW, design.bottom() - topBand.bottom() - 7);
+    const QRectF leftCol(
+        design.left() + 4, topBand.bottom() + 3, colW, design.bottom() - topBand.bottom() - 7);
     const QRectF rightCol(design.right() - 4 - colW, leftCol.top(), colW, leftCol.height());
     for (const QRectF &col : {leftCol, rightCol}) {
         p.setPen(QPen(ink(1), 0.8));
@@ -318,7 +320,8 @@ void drawStamp(QPainter &p, const QSizeF &size)
         p.setBrush(ink(0.9));
         for (qreal y = col.top() + 24; y < col.bottom() - 30; y += 8) {
             p.drawPath(leafShape(QPointF(col.center().x(), y + 6), QPointF(col.center().x() - 8, y), 3.2, 1));
-            p.drawPath(leafShape(QPointF(col.center().x(), y + 6), QPointF(col.center().x() + 8, y), 3.2, -1));
+            p.drawPath(
+                leafShape(QPointF(col.center().x(), y + 6), QPointF(col.center().x() + 8, y), 3.2, -1));
         }
         p.setPen(QPen(ink(1), 0.8));
         p.drawLine(QPointF(col.center().x(), col.top() + 22), QPointF(col.center().x(), col.bottom() - 30));
@@ -343,8 +346,8 @@ void drawStamp(QPainter &p, const QSizeF &size)
     }
 
     // the picture and the name under it
-    const QRectF vignette(leftCol.right() + 5, leftCol.top(), rightCol.left() - leftCol.right() - 10,
-        leftCol.height() - 20);
+    const QRectF vignette(
+        leftCol.right() + 5, leftCol.top(), rightCol.left() - leftCol.right() - 10, leftCol.height() - 20);
     drawLanding(p, vignette);
     const QRectF nameBand(vignette.left(), vignette.bottom() + 3, vignette.width(), 15);
     drawTablet(p, nameBand, QStringLiteral("FOUNDING OF JAMESTOWN"), sansFont(10, true));
@@ -402,19 +405,14 @@ void drawKosciuszko(QPainter &p, const QSizeF &size)
     for (const QPointF &c : {QPointF(30, 30), QPointF(132, 20), QPointF(150, 70)}) {
         for (int i = 0; i < 6; ++i) {
             const QPointF at = c + QPointF((unit(rng) - 0.5) * 34, (unit(rng) - 0.5) * 8);
-            const qreal r = 7 + unit(rng) * 7;
-            QRadialGradient g(at, r);
-            g.setColorAt(0.0, QColor(255, 255, 255, 200));
-            g.setColorAt(1.0, QColor(255, 255, 255, 0));
-            p.setBrush(g);
-            p.drawEllipse(at, r, r);
+            paintGlow(p, at, 7 + unit(rng) * 7, QColor(255, 255, 255, 200));
         }
     }
 
     // the towers of downtown Detroit, hazy in the distance
     {
-        const qreal towers[][3] = {{2, 24, 128}, {22, 16, 112}, {36, 20, 138}, {118, 18, 120}, {134, 14, 100},
-            {146, 22, 132}};
+        const qreal towers[][3]
+            = {{2, 24, 128}, {22, 16, 112}, {36, 20, 138}, {118, 18, 120}, {134, 14, 100}, {146, 22, 132}};
         for (const auto &t : towers) {
             const QRectF r(t[0], t[2], t[1], 200 - t[2]);
             p.setBrush(QColor(150, 172, 194));
@@ -480,17 +478,17 @@ void drawKosciuszko(QPainter &p, const QSizeF &size)
     const qreal hoofY = 117;
     QPainterPath horse;
     horse.moveTo(at(-32, 82));
-    horse.cubicTo(at(-36, 74), at(-38, 66), at(-37, 60));   // the front of the neck
-    horse.cubicTo(at(-42, 62), at(-47, 67), at(-52, 68));   // the throat and the jaw
-    horse.quadTo(at(-58, 68), at(-58, 63));                 // the muzzle
-    horse.cubicTo(at(-56, 57), at(-48, 48), at(-44, 44));   // the face
-    horse.lineTo(at(-40, 42));                              // the poll
-    horse.cubicTo(at(-34, 44), at(-24, 56), at(-16, 66));   // the crest of the neck
-    horse.cubicTo(at(-6, 72), at(10, 72), at(22, 67));      // the back
-    horse.cubicTo(at(30, 66), at(34, 72), at(33, 80));      // the croup
-    horse.cubicTo(at(32, 88), at(28, 94), at(24, 96));      // the buttock
-    horse.cubicTo(at(8, 98), at(-12, 98), at(-24, 95));     // the belly
-    horse.cubicTo(at(-30, 92), at(-33, 86), at(-32, 82));   // the chest
+    horse.cubicTo(at(-36, 74), at(-38, 66), at(-37, 60)); // the front of the neck
+    horse.cubicTo(at(-42, 62), at(-47, 67), at(-52, 68)); // the throat and the jaw
+    horse.quadTo(at(-58, 68), at(-58, 63)); // the muzzle
+    horse.cubicTo(at(-56, 57), at(-48, 48), at(-44, 44)); // the face
+    horse.lineTo(at(-40, 42)); // the poll
+    horse.cubicTo(at(-34, 44), at(-24, 56), at(-16, 66)); // the crest of the neck
+    horse.cubicTo(at(-6, 72), at(10, 72), at(22, 67)); // the back
+    horse.cubicTo(at(30, 66), at(34, 72), at(33, 80)); // the croup
+    horse.cubicTo(at(32, 88), at(28, 94), at(24, 96)); // the buttock
+    horse.cubicTo(at(8, 98), at(-12, 98), at(-24, 95)); // the belly
+    horse.cubicTo(at(-30, 92), at(-33, 86), at(-32, 82)); // the chest
     horse.closeSubpath();
     QPainterPath ear;
     ear.moveTo(at(-42, 44));
@@ -551,10 +549,10 @@ void drawKosciuszko(QPainter &p, const QSizeF &size)
     rider.addPath(cloak);
     QPainterPath torso;
     torso.moveTo(at(-9, 70));
-    torso.cubicTo(at(-12, 62), at(-12, 52), at(-10, 46));   // the chest
-    torso.quadTo(at(-9, 42), at(-5, 41));                   // the near shoulder
+    torso.cubicTo(at(-12, 62), at(-12, 52), at(-10, 46)); // the chest
+    torso.quadTo(at(-9, 42), at(-5, 41)); // the near shoulder
     torso.lineTo(at(1, 41));
-    torso.quadTo(at(5, 43), at(5, 50));                     // the back
+    torso.quadTo(at(5, 43), at(5, 50)); // the back
     torso.cubicTo(at(5, 58), at(6, 64), at(6, 70));
     torso.closeSubpath();
     rider = rider.united(torso);
@@ -580,7 +578,7 @@ void drawKosciuszko(QPainter &p, const QSizeF &size)
     rider = rider.united(strokeArea(arm, 5));
     QPainterPath headShape;
     headShape.addEllipse(at(-3, 35), 4.2, 5.2);
-    headShape.addRect(QRectF(x0 - 5, 38, 4.5, 4));          // the neck
+    headShape.addRect(QRectF(x0 - 5, 38, 4.5, 4)); // the neck
     QPainterPath nose;
     nose.moveTo(at(-7, 33));
     nose.lineTo(at(-9, 36.5));
@@ -623,7 +621,7 @@ void drawKosciuszko(QPainter &p, const QSizeF &size)
     p.drawRect(all.adjusted(0.6, 0.6, -0.6, -0.6));
 }
 
-const RegisterPictures registered{{
+const RegisterPictures registered {{
     {"tests/marivel_7/title.jpg", 286, 227, drawStamp},
     {"tests/marivel_7/results.jpg", 169, 227, drawKosciuszko},
 }};

@@ -6,44 +6,12 @@
 #include "pictures.h"
 
 #include <QList>
-#include <QtMath>
 
 #include <random>
 
 namespace {
 
 using namespace drawing;
-
-// A limb or stick along `points`, `widths[i]` wide at point i, with round ends:
-// the outline runs down one side and back up the other through the midpoints.
-QPainterPath taperedPath(const QList<QPointF> &points, const QList<qreal> &widths)
-{
-    const int n = int(points.size());
-    QList<QPointF> left, right;
-    for (int i = 0; i < n; ++i) {
-        const QPointF a = points[qMax(0, i - 1)];
-        const QPointF b = points[qMin(n - 1, i + 1)];
-        QPointF d = b - a;
-        const qreal len = qSqrt(d.x() * d.x() + d.y() * d.y());
-        d /= len;
-        const QPointF normal(-d.y(), d.x());
-        left << points[i] + normal * widths[i] / 2;
-        right << points[i] - normal * widths[i] / 2;
-    }
-    QPainterPath path;
-    path.moveTo(left[0]);
-    for (int i = 1; i < n - 1; ++i)
-        path.quadTo(left[i], (left[i] + left[i + 1]) / 2);
-    path.lineTo(left[n - 1]);
-    path.quadTo(points[n - 1] + (points[n - 1] - points[n - 2]) / QLineF(points[n - 2], points[n - 1]).length()
-            * widths[n - 1] * 0.6,
-        right[n - 1]);
-    for (int i = n - 2; i > 0; --i)
-        path.quadTo(right[i], (right[i] + right[i - 1]) / 2);
-    path.lineTo(right[0]);
-    path.closeSubpath();
-    return path;
-}
 
 // Soft grass and earth strokes over a strip of ground.
 void scatterGrass(QPainter &p, const QRectF &strip, unsigned seed, const QColor &light, const QColor &dark)
@@ -80,7 +48,8 @@ void drawDistantChurch(QPainter &p, QPointF base, qreal h, const QColor &wall, c
     onion.moveTo(dc.x(), dc.y() - r * 2.0);
     onion.cubicTo(dc.x() + r * 0.3, dc.y() - r * 1.2, dc.x() + r * 1.3, dc.y() - r * 0.8, dc.x() + r, dc.y());
     onion.lineTo(dc.x() - r, dc.y());
-    onion.cubicTo(dc.x() - r * 1.3, dc.y() - r * 0.8, dc.x() - r * 0.3, dc.y() - r * 1.2, dc.x(), dc.y() - r * 2.0);
+    onion.cubicTo(
+        dc.x() - r * 1.3, dc.y() - r * 0.8, dc.x() - r * 0.3, dc.y() - r * 1.2, dc.x(), dc.y() - r * 2.0);
     onion.closeSubpath();
     fillAndStroke(p, onion, dome, dome.darker(150), 0.6);
     p.setPen(QPen(dome.darker(160), 0.8));
@@ -95,9 +64,7 @@ void drawDistantChurch(QPainter &p, QPointF base, qreal h, const QColor &wall, c
 
 void drawOprichnik(QPainter &p, const QSizeF &size)
 {
-    const QRectF all(QPointF(0, 0), size);
-    paintParchment(p, all, 81);
-    drawDoubleFrame(p, all, QColor(125, 85, 40));
+    paintPage(p, size, 81);
 
     const QRectF scene(13, 13, size.width() - 26, 170);
     QPainterPath sceneShape;
@@ -121,17 +88,7 @@ void drawOprichnik(QPainter &p, const QSizeF &size)
         std::uniform_real_distribution<qreal> ux(scene.left(), scene.right()), uy(24, 80), uw(30, 70);
         for (int i = 0; i < 9; ++i) {
             const QPointF c(ux(rng), uy(rng));
-            const qreal w = uw(rng);
-            QRadialGradient g(c, w);
-            g.setColorAt(0.0, QColor(240, 238, 230, 110));
-            g.setColorAt(1.0, QColor(240, 238, 230, 0));
-            p.setBrush(g);
-            p.save();
-            p.translate(c);
-            p.scale(1.0, 0.28);
-            p.translate(-c);
-            p.drawEllipse(c, w, w);
-            p.restore();
+            paintFlatGlow(p, c, uw(rng), QColor(240, 238, 230, 110), 0.28);
         }
     }
 
@@ -156,7 +113,8 @@ void drawOprichnik(QPainter &p, const QSizeF &size)
             const qreal x = 24 + i * 28;
             p.drawRect(QRectF(x, horizon - 30, 9, 18));
             QPolygonF roof;
-            roof << QPointF(x - 1.5, horizon - 30) << QPointF(x + 4.5, horizon - 40) << QPointF(x + 10.5, horizon - 30);
+            roof << QPointF(x - 1.5, horizon - 30) << QPointF(x + 4.5, horizon - 40)
+                 << QPointF(x + 10.5, horizon - 30);
             p.setBrush(wall.darker(125));
             p.drawPolygon(roof);
             p.setBrush(wall);
@@ -182,16 +140,7 @@ void drawOprichnik(QPainter &p, const QSizeF &size)
         QColor(184, 178, 120, 150), QColor(90, 88, 50, 150));
 
     // the horse's shadow on the ground
-    QRadialGradient shadow(QPointF(146, ground + 1), 80);
-    shadow.setColorAt(0.0, QColor(50, 44, 30, 110));
-    shadow.setColorAt(1.0, QColor(50, 44, 30, 0));
-    p.setBrush(shadow);
-    p.save();
-    p.translate(146, ground + 1);
-    p.scale(1.0, 0.09);
-    p.translate(-146, -(ground + 1));
-    p.drawEllipse(QPointF(146, ground + 1), 80, 80);
-    p.restore();
+    paintFlatGlow(p, QPointF(146, ground + 1), 80, QColor(50, 44, 30, 110), 0.09);
 
     // --- the black horse, walking to the right ----------------------------
     const QColor coat(34, 31, 36);
@@ -216,7 +165,8 @@ void drawOprichnik(QPainter &p, const QSizeF &size)
     drawLeg({{110, 124}, {112, 140}, {108, 152}, {112, 164}, {116, ground - 4}}, {20, 13, 8, 6, 6}, farCoat);
 
     // near legs: the foreleg stepping forward, the hind leg under the body
-    drawLeg({{182, 124}, {186, 138}, {190, 150}, {196, 164}, {199, ground - 4}}, {18, 12, 8.5, 6.5, 6.5}, coat);
+    drawLeg(
+        {{182, 124}, {186, 138}, {190, 150}, {196, 164}, {199, ground - 4}}, {18, 12, 8.5, 6.5, 6.5}, coat);
     drawLeg({{98, 120}, {96, 136}, {88, 151}, {90, 164}, {93, ground - 4}}, {26, 17, 9.5, 6.5, 6.5}, coat);
 
     // tail
@@ -239,18 +189,18 @@ void drawOprichnik(QPainter &p, const QSizeF &size)
 
     // the body, neck and head in one outline
     QPainterPath horse;
-    horse.moveTo(164, 96);                                // withers
-    horse.cubicTo(148, 104, 120, 102, 100, 94);          // back
-    horse.cubicTo(86, 91, 81, 106, 85, 121);             // croup and buttock
-    horse.cubicTo(88, 132, 95, 139, 104, 141);           // thigh
-    horse.cubicTo(128, 147, 158, 145, 174, 136);         // belly
-    horse.cubicTo(186, 132, 193, 122, 192, 110);         // chest
-    horse.cubicTo(198, 100, 205, 91, 210, 84);           // front of the neck
-    horse.cubicTo(216, 92, 224, 100, 231, 103);          // under the jaw
-    horse.cubicTo(238, 104, 241, 97, 238, 92);           // muzzle
-    horse.cubicTo(230, 80, 220, 66, 212, 58);            // face
-    horse.cubicTo(206, 54, 200, 56, 196, 60);            // poll
-    horse.cubicTo(186, 70, 176, 86, 164, 96);            // crest of the neck
+    horse.moveTo(164, 96); // withers
+    horse.cubicTo(148, 104, 120, 102, 100, 94); // back
+    horse.cubicTo(86, 91, 81, 106, 85, 121); // croup and buttock
+    horse.cubicTo(88, 132, 95, 139, 104, 141); // thigh
+    horse.cubicTo(128, 147, 158, 145, 174, 136); // belly
+    horse.cubicTo(186, 132, 193, 122, 192, 110); // chest
+    horse.cubicTo(198, 100, 205, 91, 210, 84); // front of the neck
+    horse.cubicTo(216, 92, 224, 100, 231, 103); // under the jaw
+    horse.cubicTo(238, 104, 241, 97, 238, 92); // muzzle
+    horse.cubicTo(230, 80, 220, 66, 212, 58); // face
+    horse.cubicTo(206, 54, 200, 56, 196, 60); // poll
+    horse.cubicTo(186, 70, 176, 86, 164, 96); // crest of the neck
     horse.closeSubpath();
     QLinearGradient coatFill(QPointF(0, 60), QPointF(0, 142));
     coatFill.setColorAt(0.0, QColor(56, 52, 60));
@@ -262,19 +212,9 @@ void drawOprichnik(QPainter &p, const QSizeF &size)
         p.save();
         p.setClipPath(horse);
         p.setPen(Qt::NoPen);
-        for (const auto &[c, rx, ry] : {std::tuple{QPointF(112, 108), 16.0, 10.0},
-                 std::tuple{QPointF(176, 108), 10.0, 14.0}, std::tuple{QPointF(208, 70), 6.0, 5.0}}) {
-            QRadialGradient g(c, rx);
-            g.setColorAt(0.0, QColor(120, 116, 128, 110));
-            g.setColorAt(1.0, QColor(120, 116, 128, 0));
-            p.setBrush(g);
-            p.save();
-            p.translate(c);
-            p.scale(1.0, ry / rx);
-            p.translate(-c);
-            p.drawEllipse(c, rx, rx);
-            p.restore();
-        }
+        for (const auto &[c, rx, ry] : {std::tuple {QPointF(112, 108), 16.0, 10.0},
+                 std::tuple {QPointF(176, 108), 10.0, 14.0}, std::tuple {QPointF(208, 70), 6.0, 5.0}})
+            paintFlatGlow(p, c, rx, QColor(120, 116, 128, 110), ry / rx);
         p.restore();
     }
     // nostril, eye and ear
@@ -304,9 +244,9 @@ void drawOprichnik(QPainter &p, const QSizeF &size)
     // bridle and reins
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(130, 30, 30), 1.4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(206, 60), QPointF(226, 98));    // cheek strap
-    p.drawLine(QPointF(220, 88), QPointF(236, 88));    // noseband
-    p.drawLine(QPointF(206, 62), QPointF(212, 82));    // throat latch
+    p.drawLine(QPointF(206, 60), QPointF(226, 98)); // cheek strap
+    p.drawLine(QPointF(220, 88), QPointF(236, 88)); // noseband
+    p.drawLine(QPointF(206, 62), QPointF(212, 82)); // throat latch
     QPainterPath reins;
     reins.moveTo(227, 97);
     reins.cubicTo(200, 104, 178, 96, 160, 84);
@@ -382,9 +322,9 @@ void drawOprichnik(QPainter &p, const QSizeF &size)
     kaftan.moveTo(133, 56);
     kaftan.cubicTo(140, 52, 148, 54, 152, 60);
     kaftan.cubicTo(154, 70, 153, 80, 151, 88);
-    kaftan.cubicTo(156, 92, 161, 96, 162, 102);     // over the knee
-    kaftan.cubicTo(163, 108, 162, 114, 160, 119);   // the skirt's front edge
-    kaftan.cubicTo(150, 122, 140, 124, 131, 124);   // hem
+    kaftan.cubicTo(156, 92, 161, 96, 162, 102); // over the knee
+    kaftan.cubicTo(163, 108, 162, 114, 160, 119); // the skirt's front edge
+    kaftan.cubicTo(150, 122, 140, 124, 131, 124); // hem
     kaftan.cubicTo(129, 112, 127, 100, 128, 90);
     kaftan.cubicTo(128, 78, 129, 66, 133, 56);
     kaftan.closeSubpath();
@@ -493,7 +433,7 @@ void drawOprichnik(QPainter &p, const QSizeF &size)
         QPainterPath head;
         head.moveTo(c + QPointF(-6, -7));
         head.cubicTo(c + QPointF(1, -10), c + QPointF(8, -6), c + QPointF(9, 0));
-        head.cubicTo(c + QPointF(10, 6), c + QPointF(9, 12), c + QPointF(7, 19));  // front of the muzzle
+        head.cubicTo(c + QPointF(10, 6), c + QPointF(9, 12), c + QPointF(7, 19)); // front of the muzzle
         head.cubicTo(c + QPointF(6, 22), c + QPointF(2, 22), c + QPointF(1, 19));
         head.cubicTo(c + QPointF(-1, 12), c + QPointF(-7, 6), c + QPointF(-8, -1));
         head.closeSubpath();
@@ -519,8 +459,8 @@ void drawOprichnik(QPainter &p, const QSizeF &size)
         p.drawLine(c + QPointF(-0.4, 12.2), c + QPointF(-2.0, 11.8));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(20, 14, 10));
-        p.drawEllipse(c + QPointF(4.5, 20.5), 2.0, 1.6);   // nose
-        p.drawEllipse(c + QPointF(3.5, 1), 1.2, 1.0);      // eye
+        p.drawEllipse(c + QPointF(4.5, 20.5), 2.0, 1.6); // nose
+        p.drawEllipse(c + QPointF(3.5, 1), 1.2, 1.0); // eye
     }
 
     p.restore();
@@ -532,8 +472,8 @@ void drawOprichnik(QPainter &p, const QSizeF &size)
 
     drawCaption(p, QRectF(10, 186, size.width() - 20, 24), QStringLiteral("Опричник"), serifFont(21, true),
         QColor(92, 36, 20));
-    drawCaption(p, QRectF(10, 207, size.width() - 20, 14), QStringLiteral("XVI век"), serifFont(12, false, true),
-        QColor(110, 70, 40));
+    drawCaption(p, QRectF(10, 207, size.width() - 20, 14), QStringLiteral("XVI век"),
+        serifFont(12, false, true), QColor(110, 70, 40));
 }
 
 // ---------------------------------------------------------------------------
@@ -542,9 +482,7 @@ void drawOprichnik(QPainter &p, const QSizeF &size)
 
 void drawMininMonument(QPainter &p, const QSizeF &size)
 {
-    const QRectF all(QPointF(0, 0), size);
-    paintParchment(p, all, 83);
-    drawDoubleFrame(p, all, QColor(125, 85, 40));
+    paintPage(p, size, 83);
 
     const QRectF scene(13, 13, size.width() - 26, 176);
     QPainterPath sceneShape;
@@ -559,19 +497,9 @@ void drawMininMonument(QPainter &p, const QSizeF &size)
     sky.setColorAt(1.0, QColor(228, 228, 216));
     p.fillRect(scene, sky);
     p.setPen(Qt::NoPen);
-    for (const auto &[c, r] : {std::pair{QPointF(40, 40), 22.0}, std::pair{QPointF(62, 36), 16.0},
-             std::pair{QPointF(132, 60), 18.0}}) {
-        QRadialGradient g(c, r);
-        g.setColorAt(0.0, QColor(255, 255, 255, 170));
-        g.setColorAt(1.0, QColor(255, 255, 255, 0));
-        p.setBrush(g);
-        p.save();
-        p.translate(c);
-        p.scale(1.0, 0.45);
-        p.translate(-c);
-        p.drawEllipse(c, r, r);
-        p.restore();
-    }
+    for (const auto &[c, r] : {std::pair {QPointF(40, 40), 22.0}, std::pair {QPointF(62, 36), 16.0},
+             std::pair {QPointF(132, 60), 18.0}})
+        paintFlatGlow(p, c, r, QColor(255, 255, 255, 170), 0.45);
 
     // the red-brick wall of the Kremlin with swallow-tail merlons, and a tower
     const QColor brick(168, 74, 54);
@@ -602,8 +530,9 @@ void drawMininMonument(QPainter &p, const QSizeF &size)
     for (int i = 0; i < 5; ++i) {
         const qreal x = tower.left() - 3 + i * 9;
         QPolygonF merlon;
-        merlon << QPointF(x, tower.top() - 4) << QPointF(x, tower.top() - 10) << QPointF(x + 2.4, tower.top() - 8)
-               << QPointF(x + 3.6, tower.top() - 8) << QPointF(x + 6, tower.top() - 10) << QPointF(x + 6, tower.top() - 4);
+        merlon << QPointF(x, tower.top() - 4) << QPointF(x, tower.top() - 10)
+               << QPointF(x + 2.4, tower.top() - 8) << QPointF(x + 3.6, tower.top() - 8)
+               << QPointF(x + 6, tower.top() - 10) << QPointF(x + 6, tower.top() - 4);
         p.drawPolygon(merlon);
     }
     // the tower's green tent roof with a little lookout and a spire
@@ -634,8 +563,8 @@ void drawMininMonument(QPainter &p, const QSizeF &size)
         p.drawRoundedRect(QRectF(tower.left() + 12 + i * 10, tower.top() + 40, 3, 7), 1.5, 1.5);
 
     // lime trees along the foot of the wall
-    for (const auto &[c, r] : {std::pair{QPointF(24, 150), 11.0}, std::pair{QPointF(40, 154), 9.0},
-             std::pair{QPointF(98, 154), 9.0}, std::pair{QPointF(150, 152), 10.0}}) {
+    for (const auto &[c, r] : {std::pair {QPointF(24, 150), 11.0}, std::pair {QPointF(40, 154), 9.0},
+             std::pair {QPointF(98, 154), 9.0}, std::pair {QPointF(150, 152), 10.0}}) {
         p.setPen(QPen(QColor(80, 56, 36), 1.6));
         p.drawLine(c, c + QPointF(0, r + 6));
         QRadialGradient crown(c - QPointF(r * 0.3, r * 0.4), r * 1.4);
@@ -714,13 +643,15 @@ void drawMininMonument(QPainter &p, const QSizeF &size)
         p.drawPath(fold);
     }
     p.setPen(QPen(QColor(150, 142, 100, 160), 0.8));
-    p.drawLine(QPointF(cx - 1, 58), QPointF(cx - 2.5, 112));   // the front edge
+    p.drawLine(QPointF(cx - 1, 58), QPointF(cx - 2.5, 112)); // the front edge
     p.setPen(QPen(bronzeLine, 2.0));
-    p.drawLine(QPointF(cx - 11, 76), QPointF(cx + 11, 76));    // the sash
+    p.drawLine(QPointF(cx - 11, 76), QPointF(cx + 11, 76)); // the sash
     // the left arm, bent, the hand on the chest
-    fillAndStroke(p, taperedPath({{cx + 8, 58}, {cx + 12, 68}, {cx + 4, 72}}, {8, 7, 5.5}), bronze, bronzeLine, 0.7);
+    fillAndStroke(
+        p, taperedPath({{cx + 8, 58}, {cx + 12, 68}, {cx + 4, 72}}, {8, 7, 5.5}), bronze, bronzeLine, 0.7);
     // the right arm raised high, calling
-    fillAndStroke(p, taperedPath({{cx - 8, 59}, {cx - 15, 50}, {cx - 19, 40}, {cx - 22, 30}}, {10, 8, 7, 6}), bronze, bronzeLine, 0.8);
+    fillAndStroke(p, taperedPath({{cx - 8, 59}, {cx - 15, 50}, {cx - 19, 40}, {cx - 22, 30}}, {10, 8, 7, 6}),
+        bronze, bronzeLine, 0.8);
     QPainterPath hand;
     hand.moveTo(cx - 25, 30);
     hand.cubicTo(cx - 26, 24, cx - 23, 20, cx - 20, 21);
@@ -750,27 +681,23 @@ void drawMininMonument(QPainter &p, const QSizeF &size)
     beard.closeSubpath();
     fillAndStroke(p, beard, QColor(70, 66, 44), bronzeLine, 0.6);
     p.setPen(QPen(QColor(40, 38, 26), 0.9, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(cx - 4, 40), QPointF(cx - 1.8, 40));   // eyes under the brows
+    p.drawLine(QPointF(cx - 4, 40), QPointF(cx - 1.8, 40)); // eyes under the brows
     p.drawLine(QPointF(cx + 0.8, 40), QPointF(cx + 3, 40));
     p.setPen(QPen(QColor(60, 56, 36), 0.8, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(cx - 0.5, 41), QPointF(cx - 1.2, 44.5)); // nose
     p.setPen(QPen(QColor(120, 112, 76), 0.8, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(cx - 3, 47.5), QPointF(cx + 2, 47.5));  // moustache
+    p.drawLine(QPointF(cx - 3, 47.5), QPointF(cx + 2, 47.5)); // moustache
     // highlights of the lit side
     p.setPen(Qt::NoPen);
-    QRadialGradient shine(QPointF(cx - 7, 70), 10);
-    shine.setColorAt(0.0, QColor(190, 180, 130, 90));
-    shine.setColorAt(1.0, QColor(190, 180, 130, 0));
-    p.setBrush(shine);
-    p.drawEllipse(QPointF(cx - 7, 70), 10, 10);
+    paintGlow(p, QPointF(cx - 7, 70), 10, QColor(190, 180, 130, 90));
 
     p.restore();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(110, 74, 36), 1.4));
     p.drawPath(sceneShape);
 
-    drawCaption(p, QRectF(8, 191, size.width() - 16, 18), QStringLiteral("Памятник Минину"), serifFont(14, true),
-        QColor(92, 36, 20));
+    drawCaption(p, QRectF(8, 191, size.width() - 16, 18), QStringLiteral("Памятник Минину"),
+        serifFont(14, true), QColor(92, 36, 20));
     drawCaption(p, QRectF(8, 207, size.width() - 16, 13), QStringLiteral("Нижний Новгород"),
         serifFont(11, false, true), QColor(110, 70, 40));
 }

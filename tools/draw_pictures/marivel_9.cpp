@@ -47,11 +47,7 @@ void faceLight(QPainter &p, QPointF c, qreal r)
 {
     p.save();
     p.setPen(Qt::NoPen);
-    QRadialGradient g(c - QPointF(r * 0.35, r * 0.35), r);
-    g.setColorAt(0.0, QColor(222, 194, 136, 150));
-    g.setColorAt(1.0, QColor(222, 194, 136, 0));
-    p.setBrush(g);
-    p.drawEllipse(c - QPointF(r * 0.35, r * 0.35), r, r);
+    paintGlow(p, c - QPointF(r * 0.35, r * 0.35), r, QColor(222, 194, 136, 150));
     p.restore();
 }
 
@@ -74,11 +70,7 @@ void paintSky(QPainter &p, const QRectF &area, unsigned seed)
         for (int puff = 0; puff < 7; ++puff) {
             const QPointF at = c + QPointF((unit(rng) - 0.5) * 46, (unit(rng) - 0.5) * 10);
             const qreal r = 7 + unit(rng) * 9;
-            QRadialGradient g(at, r);
-            g.setColorAt(0.0, QColor(255, 255, 255, 150));
-            g.setColorAt(1.0, QColor(255, 255, 255, 0));
-            p.setBrush(g);
-            p.drawEllipse(at, r * 1.5, r);
+            paintGlow(p, at, r, QColor(255, 255, 255, 150), r * 1.5, r);
         }
     }
     p.restore();
@@ -113,18 +105,6 @@ void granite(QPainter &p, const QRectF &box)
     QPainterPath path;
     path.addRect(box);
     fillAndStroke(p, path, g, QColor(86, 80, 76), 0.8);
-}
-
-// A caption strip of old paper along the bottom of a picture.
-void captionStrip(QPainter &p, const QRectF &strip, const QString &text, int pixels)
-{
-    p.save();
-    paintParchment(p, strip, 91);
-    p.setPen(QPen(QColor(125, 85, 40), 1.0));
-    p.drawLine(strip.topLeft(), strip.topRight());
-    // the text sits above the picture's inner frame line
-    drawCaption(p, strip.adjusted(0, 0, 0, -7), text, serifFont(pixels, true, true), QColor(96, 52, 28));
-    p.restore();
 }
 
 // ---------------------------------------------------------------------------
@@ -349,7 +329,7 @@ void drawCatherineMonument(QPainter &p, const QSizeF &size)
 
     drawCatherineStatue(p);
 
-    captionStrip(p, QRectF(0, 224, w, size.height() - 224), QStringLiteral("Екатерина II"), 13);
+    drawCaptionStrip(p, QRectF(0, 224, w, size.height() - 224), QStringLiteral("Екатерина II"), 13, 91);
     drawDoubleFrame(p, QRectF(QPointF(0, 0), size), QColor(110, 80, 44));
 }
 
@@ -357,31 +337,17 @@ void drawCatherineMonument(QPainter &p, const QSizeF &size)
 // The monument to Fyodor Kon (results picture)
 // ---------------------------------------------------------------------------
 
-// A red-brick surface over `area` with courses of bricks.
-void brickwork(QPainter &p, const QRectF &area, const QColor &brick, qreal shade)
-{
-    p.save();
-    p.setClipRect(area);
-    p.fillRect(area, mix(brick, QColor(60, 30, 20), shade));
-    p.setPen(QPen(QColor(120, 60, 42, 120), 0.6));
-    int row = 0;
-    for (qreal y = area.top() + 4; y < area.bottom(); y += 4, ++row) {
-        p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-        for (qreal x = area.left() + ((row % 2) ? 0 : 4); x < area.right(); x += 8)
-            p.drawLine(QPointF(x, y - 4), QPointF(x, y));
-    }
-    p.restore();
-}
-
 void drawFortress(QPainter &p, qreal ground)
 {
     const QColor brick(178, 86, 62);
+    const QColor soot(60, 30, 20); // darkens the wall and its merlons more than the tower
+    const QPen mortar(QColor(120, 60, 42, 120), 0.6);
 
     // the wall with its merlons
     const qreal wallTop = 122;
-    brickwork(p, QRectF(0, wallTop, 184, ground - wallTop), brick, 0.12);
+    drawBrickwork(p, QRectF(0, wallTop, 184, ground - wallTop), mix(brick, soot, 0.12), mortar, 4, 8, true);
     for (qreal x = 1; x < 128; x += 13)
-        brickwork(p, QRectF(x, wallTop - 9, 8, 9), brick, 0.05);
+        drawBrickwork(p, QRectF(x, wallTop - 9, 8, 9), mix(brick, soot, 0.05), mortar, 4, 8, true);
     p.save();
     p.setPen(QPen(QColor(110, 52, 36), 0.8));
     p.drawLine(QPointF(0, wallTop), QPointF(184, wallTop));
@@ -412,7 +378,7 @@ void drawFortress(QPainter &p, qreal ground)
     // the square tower on the right with its tented roof
     const QRectF tower(124, 62, 52, ground - 62);
     QLinearGradient face(tower.topLeft(), tower.topRight());
-    brickwork(p, tower, brick, 0.0);
+    drawBrickwork(p, tower, mix(brick, soot, 0.0), mortar, 4, 8, true);
     face.setColorAt(0.0, QColor(255, 255, 255, 30));
     face.setColorAt(0.75, QColor(0, 0, 0, 0));
     face.setColorAt(1.0, QColor(0, 0, 0, 70));

@@ -49,12 +49,8 @@ void drawProgramIcon(QPainter &p, const QSizeF &size)
     const QColor outline(74, 30, 18);
 
     // shadow
-    QRadialGradient shadow(QPointF(128, 228), 120);
-    shadow.setColorAt(0.0, QColor(0, 0, 0, 70));
-    shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
     p.setPen(Qt::NoPen);
-    p.setBrush(shadow);
-    p.drawEllipse(QPointF(128, 228), 122, 18);
+    paintGlow(p, QPointF(128, 228), 120, QColor(0, 0, 0, 70), 122, 18);
 
     // covers
     for (int side : {-1, 1}) {

@@ -19,9 +19,7 @@ using namespace drawing;
 
 void drawBatoryPortrait(QPainter &p, const QSizeF &size)
 {
-    const QRectF all(QPointF(0, 0), size);
-    paintParchment(p, all, 11);
-    drawDoubleFrame(p, all, QColor(125, 85, 40));
+    paintPage(p, size, 11);
 
     const qreal cx = size.width() / 2;
     const QRectF oval(cx - 84, 14, 168, 198);
@@ -150,14 +148,9 @@ void drawBatoryPortrait(QPainter &p, const QSizeF &size)
         fillAndStroke(p, ear, QColor(214, 168, 130), QColor(130, 86, 60), 0.7);
     }
     // cheeks
-    for (int side : {-1, 1}) {
-        QRadialGradient cheek(QPointF(cx + side * 12, 112), 8);
-        cheek.setColorAt(0, QColor(220, 120, 100, 70));
-        cheek.setColorAt(1, QColor(220, 120, 100, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(cheek);
-        p.drawEllipse(QPointF(cx + side * 12, 112), 8, 8);
-    }
+    p.setPen(Qt::NoPen);
+    for (int side : {-1, 1})
+        paintGlow(p, QPointF(cx + side * 12, 112), 8, QColor(220, 120, 100, 70));
     // eyebrows, eyes
     for (int side : {-1, 1}) {
         QPainterPath brow;
@@ -194,12 +187,8 @@ void drawBatoryPortrait(QPainter &p, const QSizeF &size)
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(150, 100, 72), 1.1, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(nose);
-        QRadialGradient shade(QPointF(cx + 2.5, 106), 5);
-        shade.setColorAt(0, QColor(170, 110, 80, 70));
-        shade.setColorAt(1, QColor(170, 110, 80, 0));
         p.setPen(Qt::NoPen);
-        p.setBrush(shade);
-        p.drawEllipse(QPointF(cx + 2.5, 106), 5, 6);
+        paintGlow(p, QPointF(cx + 2.5, 106), 5, QColor(170, 110, 80, 70), 5, 6);
     }
 
     // beard and moustache
@@ -627,9 +616,7 @@ void drawPogonRider(QPainter &p, QPointF c, qreal scale)
 
 void drawUnionOfLublin(QPainter &p, const QSizeF &size)
 {
-    const QRectF all(QPointF(0, 0), size);
-    paintParchment(p, all, 23);
-    drawDoubleFrame(p, all, QColor(125, 85, 40));
+    paintPage(p, size, 23);
     const qreal cx = size.width() / 2;
 
     // laurel branches framing the arms
