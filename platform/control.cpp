@@ -17,12 +17,12 @@
 namespace platform {
 namespace {
 
-// An option button whose caption wraps within its width, that the whole
-// rectangle chooses, and that a second click does not unchoose. Exclusivity
-// is the window's, so that a program can leave all options unchosen.
+// An option button whose caption wraps within its width and that the whole
+// rectangle chooses. The window's options are one exclusive group, walked
+// with the arrow keys in their order on screen.
 class OptionButton : public QRadioButton {
 public:
-    explicit OptionButton(QWidget *parent) : QRadioButton(parent) { setAutoExclusive(false); }
+    using QRadioButton::QRadioButton;
 
     void setCaption(const QString &caption)
     {
@@ -33,21 +33,6 @@ public:
 
 protected:
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
-    void nextCheckState() override
-    {
-        if (!isChecked())
-            setChecked(true);
-    }
-
-    void keyPressEvent(QKeyEvent *e) override
-    {
-        // Up and Down follow the options' order on screen, which is the tab order.
-        if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
-            focusNextPrevChild(e->key() == Qt::Key_Down);
-            return;
-        }
-        QRadioButton::keyPressEvent(e);
-    }
 
     void paintEvent(QPaintEvent *) override
     {
@@ -285,8 +270,13 @@ bool Control::isChosen() const
 
 void Control::setChosen(bool chosen)
 {
-    if (auto *option = qobject_cast<QRadioButton *>(widget_.data()))
-        option->setChecked(chosen);
+    auto *option = qobject_cast<QRadioButton *>(widget_.data());
+    if (!option)
+        return;
+    // An exclusive group keeps one option chosen; leaving all unchosen needs the group let go for a moment.
+    option->setAutoExclusive(chosen);
+    option->setChecked(chosen);
+    option->setAutoExclusive(true);
 }
 
 bool Control::takesFocus() const

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -133,6 +135,13 @@ void DesktopMessageBoxes::show(const MessageBoxSettings &settings, const QString
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);
+    // A short text makes a narrow box whose title bar would cut off its title:
+    // keep the box wide enough for the title and the title bar's buttons.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        const int titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(box.windowTitle()) + 120;
+        grid->addItem(new QSpacerItem(std::max(titleWidth, 180), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
 }
 

@@ -96,16 +96,6 @@ void Window::load()
         if (auto handler = clickHandlers_.find(c->name()); handler != clickHandlers_.end() && c->widget())
             QObject::connect(static_cast<QAbstractButton *>(c->widget()), &QAbstractButton::clicked, widget_,
                              [h = handler->second] { h(); });
-        if (c->kind() == ControlKind::OptionButton)
-            QObject::connect(static_cast<QAbstractButton *>(c->widget()), &QAbstractButton::toggled, widget_,
-                             [this, option = c.get()](bool on) {
-                                 // The window's options are one group: choosing one unchooses the rest.
-                                 if (!on)
-                                     return;
-                                 for (auto &other : controls_)
-                                     if (other.get() != option && other->kind() == ControlKind::OptionButton)
-                                         other->setChosen(false);
-                             });
         if (c->kind() == ControlKind::Timer && c->intervalMs() > 0) {
             auto handler = timerHandlers_.find(c->name());
             if (handler != timerHandlers_.end())
