@@ -12,7 +12,11 @@ if [ "${1:-}" = "--tests" ]; then
         xvfb xdotool x11-utils x11-apps imagemagick openbox
         at-spi2-core dbus-x11 python3-pyatspi
         desktop-file-utils strace
+        dbus-daemon x11-xkb-utils xkb-data
     )
+fi
+if [ "${1:-}" = "--bench" ]; then
+    packages+=(xvfb xdotool x11-utils python3-xlib binutils)
 fi
 
 missing=()
