@@ -193,8 +193,8 @@ QString Control::text() const
 {
     if (auto *line = qobject_cast<QLineEdit *>(widget_.data()))
         return line->text();
-    if (auto *box = qobject_cast<QPlainTextEdit *>(widget_.data()))
-        return box->toPlainText() == displayText(state_.text) ? state_.text : box->toPlainText();
+    if (auto *box = qobject_cast<QPlainTextEdit *>(widget_.data()); box && !box->isReadOnly())
+        return box->toPlainText();
     return state_.text;
 }
 
