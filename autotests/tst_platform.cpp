@@ -15,16 +15,6 @@ using namespace platform;
 
 namespace {
 
-ControlSpec spec(QString name, ControlKind kind, int left, int top, int width, int height, int tab)
-{
-    ControlSpec c;
-    c.name = std::move(name);
-    c.kind = kind;
-    c.left = left, c.top = top, c.width = width, c.height = height;
-    c.tabIndex = tab;
-    return c;
-}
-
 WindowSpec fixtureLayout(const QString &name)
 {
     WindowSpec w;
@@ -32,11 +22,11 @@ WindowSpec fixtureLayout(const QString &name)
     w.caption = name;
     w.width = 6000, w.height = 4500;
     w.controls = {
-        spec("Command1", ControlKind::CommandButton, 150, 300, 1500, 375, 2),
-        spec("Label1", ControlKind::Label, 150, 300, 3000, 600, 0),  // overlaps Command1, beneath it
-        spec("Text1", ControlKind::TextBox, 1500, 1500, 1500, 300, 1),
-        spec("Label2", ControlKind::Label, 1000, 200, 3000, 600, 3),  // overlaps Label1, behind it
-        spec("Timer1", ControlKind::Timer, 0, 0, 0, 0, -1),
+        controlAt("Command1", ControlKind::CommandButton, 150, 300, 1500, 375, 2),
+        controlAt("Label1", ControlKind::Label, 150, 300, 3000, 600, 0),  // overlaps Command1, beneath it
+        controlAt("Text1", ControlKind::TextBox, 1500, 1500, 1500, 300, 1),
+        controlAt("Label2", ControlKind::Label, 1000, 200, 3000, 600, 3),  // overlaps Label1, behind it
+        controlAt("Timer1", ControlKind::Timer, 0, 0, 0, 0, -1),
     };
     w.controls.back().intervalMs = 250;
     w.controls[1].text = QStringLiteral("front label");

@@ -24,6 +24,16 @@ QString kindName(ControlKind kind)
     return {};
 }
 
+ControlSpec controlAt(QString name, ControlKind kind, int left, int top, int width, int height, int tabIndex)
+{
+    ControlSpec c;
+    c.name = std::move(name);
+    c.kind = kind;
+    c.left = left, c.top = top, c.width = width, c.height = height;
+    c.tabIndex = tabIndex;
+    return c;
+}
+
 ControlSpec &WindowSpec::control(const QString &controlName)
 {
     return const_cast<ControlSpec &>(std::as_const(*this).control(controlName));

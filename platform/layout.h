@@ -48,6 +48,9 @@ struct ControlSpec {
     QString picture;           // resource path of a picture box's image
 };
 
+// A control of the given kind at a place in twips, with its tab number.
+ControlSpec controlAt(QString name, ControlKind kind, int left, int top, int width, int height, int tabIndex = -1);
+
 struct WindowSpec {
     QString name;
     QString caption;

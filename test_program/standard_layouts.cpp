@@ -23,20 +23,9 @@ WindowSpec window(QString name, QString caption, int width, int height)
     return w;
 }
 
-// A control of the given kind at a place in twips, with its tab number.
-ControlSpec control(QString name, ControlKind kind, int left, int top, int width, int height, int tab)
-{
-    ControlSpec c;
-    c.name = std::move(name);
-    c.kind = kind;
-    c.left = left, c.top = top, c.width = width, c.height = height;
-    c.tabIndex = tab;
-    return c;
-}
-
 ControlSpec label(QString name, int left, int top, int width, int height, QString text, int tab)
 {
-    ControlSpec c = control(std::move(name), ControlKind::Label, left, top, width, height, tab);
+    ControlSpec c = controlAt(std::move(name), ControlKind::Label, left, top, width, height, tab);
     c.text = std::move(text);
     return c;
 }
@@ -53,7 +42,7 @@ ControlSpec caption(QString name, int left, int top, int width, int height, QStr
 
 ControlSpec button(QString name, int left, int top, int width, int height, QString text, QString tooltip, int tab)
 {
-    ControlSpec c = control(std::move(name), ControlKind::CommandButton, left, top, width, height, tab);
+    ControlSpec c = controlAt(std::move(name), ControlKind::CommandButton, left, top, width, height, tab);
     c.text = std::move(text);
     c.font = kBold12;
     c.tooltip = std::move(tooltip);
@@ -62,7 +51,7 @@ ControlSpec button(QString name, int left, int top, int width, int height, QStri
 
 ControlSpec textBox(QString name, int left, int top, int width, int height, QString text, int tab)
 {
-    ControlSpec c = control(std::move(name), ControlKind::TextBox, left, top, width, height, tab);
+    ControlSpec c = controlAt(std::move(name), ControlKind::TextBox, left, top, width, height, tab);
     c.text = std::move(text);
     return c;
 }
@@ -70,7 +59,7 @@ ControlSpec textBox(QString name, int left, int top, int width, int height, QStr
 ControlSpec picture(QString name, int left, int top, int width, int height, QString resource, QString tooltip,
                     int tab)
 {
-    ControlSpec c = control(std::move(name), ControlKind::PictureBox, left, top, width, height, tab);
+    ControlSpec c = controlAt(std::move(name), ControlKind::PictureBox, left, top, width, height, tab);
     c.picture = std::move(resource);
     c.autoSize = true;
     c.tooltip = std::move(tooltip);
@@ -79,7 +68,7 @@ ControlSpec picture(QString name, int left, int top, int width, int height, QStr
 
 ControlSpec timer(QString name, int intervalMs)
 {
-    ControlSpec c = control(std::move(name), ControlKind::Timer, 0, 0, 0, 0, -1);
+    ControlSpec c = controlAt(std::move(name), ControlKind::Timer, 0, 0, 0, 0, -1);
     c.intervalMs = intervalMs;
     return c;
 }
@@ -94,7 +83,7 @@ ControlSpec frame(QString name, int left, int top, int width, int height, int ta
 
 ControlSpec option(QString name, int top, int tab)
 {
-    ControlSpec c = control(std::move(name), ControlKind::OptionButton, 120, top, 10700, 950, tab);
+    ControlSpec c = controlAt(std::move(name), ControlKind::OptionButton, 120, top, 10700, 950, tab);
     c.font = kPlain135;
     c.foreColour = kDarkRed;
     c.backColour = kWhite;
