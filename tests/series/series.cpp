@@ -76,9 +76,7 @@ void layResultsWindow(WindowSpec &w, const WorldHistoryTest &t)
     if (t.aboutButtonFirst)
         std::swap(w.controls[0], w.controls[1]);
     if (t.resultsEffect == ResultsEffect::FlashingFrame) {
-        ControlSpec timer;
-        timer.name = QStringLiteral("Timer1");
-        timer.kind = ControlKind::Timer;
+        ControlSpec timer = controlAt(QStringLiteral("Timer1"), ControlKind::Timer, 0, 0, 0, 0);
         timer.intervalMs = 250;
         const auto picture = std::find_if(w.controls.begin(), w.controls.end(),
                                           [](const ControlSpec &c) { return c.name == QLatin1String("Picture1"); });
