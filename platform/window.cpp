@@ -227,10 +227,8 @@ void Window::onTimer(const QString &controlName, std::function<void()> handler)
 
 void Window::setTabOrder(const std::vector<QString> &names, const std::vector<int> &tabIndices)
 {
-    for (std::size_t i = 0; i < names.size() && i < tabIndices.size(); ++i) {
+    for (std::size_t i = 0; i < names.size() && i < tabIndices.size(); ++i)
         control(names[i]).setTabIndex(tabIndices[i]);
-        layout_.control(names[i]).tabIndex = tabIndices[i];
-    }
     applyTabOrder();
 }
 

@@ -62,7 +62,6 @@ public:
     // if the window was unloaded or the program ended meanwhile: the caller
     // then has nothing more to do.
     bool waitSeconds(double seconds);
-    double pauseSeconds() const { return pauseSeconds_; }
 
     QWidget *widget() const;
 

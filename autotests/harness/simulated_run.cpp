@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
+
 SimulatedRun::SimulatedRun(const TestDefinition &definition, double startSecondsSinceMidnight, quint64 seed)
     : desktop(startSecondsSinceMidnight),
       program(desktop.services(), definition.programTitle, platform::Random(seed)),
@@ -74,21 +76,26 @@ QString SimulatedRun::timeInView()
     return {};
 }
 
-int SimulatedRun::loadedWindows() const
+std::vector<platform::Window *> SimulatedRun::windowsInBeing()
 {
-    int n = 0;
-    auto *self = const_cast<SimulatedRun *>(this);
-    n += self->test.form1().isLoaded();
-    n += self->test.hasForm2() && self->test.form2().isLoaded();
-    n += self->test.hasForm3() && self->test.form3().isLoaded();
-    n += self->test.hasForm4() && self->test.form4().isLoaded();
-    return n;
+    std::vector<platform::Window *> windows{&test.form1()};
+    if (test.hasForm2())
+        windows.push_back(&test.form2());
+    if (test.hasForm3())
+        windows.push_back(&test.form3());
+    if (test.hasForm4())
+        windows.push_back(&test.form4());
+    return windows;
 }
 
-bool SimulatedRun::anyWindowShown() const
+int SimulatedRun::loadedWindows()
 {
-    auto *self = const_cast<SimulatedRun *>(this);
-    return self->test.form1().isShown() || (self->test.hasForm2() && self->test.form2().isShown())
-           || (self->test.hasForm3() && self->test.form3().isShown())
-           || (self->test.hasForm4() && self->test.form4().isShown());
+    const auto windows = windowsInBeing();
+    return int(std::count_if(windows.begin(), windows.end(), [](platform::Window *w) { return w->isLoaded(); }));
+}
+
+bool SimulatedRun::anyWindowShown()
+{
+    const auto windows = windowsInBeing();
+    return std::any_of(windows.begin(), windows.end(), [](platform::Window *w) { return w->isShown(); });
 }

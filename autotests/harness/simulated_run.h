@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // Calls back each time a widget comes into view.
 class ShowWatcher : public QObject {
@@ -62,8 +63,9 @@ public:
     // The caption of the countdown label in view, or "Время вышло!" once that covers them.
     QString timeInView();
     // How many of the program's windows are loaded, and whether any can be seen.
-    int loadedWindows() const;
-    bool anyWindowShown() const;
+    int loadedWindows();
+    // The windows that have come into being so far (creating none).
+    std::vector<platform::Window *> windowsInBeing();
+    bool anyWindowShown();
 
-    QString caption(platform::Window &window, const QString &control) { return window.control(control).text(); }
 };
